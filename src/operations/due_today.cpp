@@ -13,7 +13,7 @@ bool isAsciiDigit(char byte) {
 
 // The positions where the characters of a GBK text start: a byte of 0x80 or above
 // starts a two-byte character.
-std::vector<qsizetype> characterStarts(const QByteArray& text) {
+std::vector<qsizetype> characterStarts(QByteArrayView text) {
     std::vector<qsizetype> starts;
     for (qsizetype at = 0; at < text.size();) {
         starts.push_back(at);
@@ -24,7 +24,7 @@ std::vector<qsizetype> characterStarts(const QByteArray& text) {
 
 // Whether the text before character number `first` (leading zeros already passed)
 // lets a match there stand: no digit directly in front, and no other year.
-bool leadInAllows(const QByteArray& text, const std::vector<qsizetype>& starts, std::size_t first,
+bool leadInAllows(QByteArrayView text, const std::vector<qsizetype>& starts, std::size_t first,
                   const QDate& today) {
     if (first == 0)
         return true;
@@ -36,7 +36,7 @@ bool leadInAllows(const QByteArray& text, const std::vector<qsizetype>& starts, 
     std::size_t yearStart = first - 1;
     while (yearStart > 0 && isAsciiDigit(text[starts[yearStart - 1]]))
         --yearStart;
-    QByteArray year = text.sliced(starts[yearStart], before - starts[yearStart]);
+    QByteArray year = text.sliced(starts[yearStart], before - starts[yearStart]).toByteArray();
     if (year.isEmpty())
         return true;
     while (year.size() > 1 && year.startsWith('0'))
@@ -46,8 +46,11 @@ bool leadInAllows(const QByteArray& text, const std::vector<qsizetype>& starts, 
 
 } // namespace
 
-bool isDueToday(const QByteArray& dueDateCell, const QDate& today) {
+bool isDueToday(QByteArrayView dueDateCell, const QDate& today) {
     const QByteArray wanted = monthDayText(today.month(), today.day());
+    // Most cells of a register are not due: those lack the bytes anywhere.
+    if (!dueDateCell.contains(wanted))
+        return false;
     const std::vector<qsizetype> starts = characterStarts(dueDateCell);
     for (std::size_t index = 0; index < starts.size(); ++index) {
         const qsizetype at = starts[index];
@@ -72,8 +75,10 @@ void reportDueToday(RegisterDesk& desk) {
     const QDate today = desk.clock.currentDateTime().date();
     QByteArray report = toGbk(u"到期编号如下\r\n");
     for (int row = 0; row < desk.table.rowCount(); ++row) {
-        if (isDueToday(desk.table, row, today))
-            report += desk.table.cellText(row, SpecimenNumber) + "\r\n";
+        if (isDueToday(desk.table, row, today)) {
+            report += desk.table.cellText(row, SpecimenNumber);
+            report += "\r\n";
+        }
     }
     desk.informer.notify(report);
 }

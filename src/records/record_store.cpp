@@ -17,8 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kCellSeparator = QByteArrayLiteral("---");
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+constexpr QByteArrayView kLineEnd = "\r\n";
 
 } // namespace
 
@@ -32,15 +31,12 @@ QString storePath() {
 
 namespace {
 
-SpecimenRecord parseRegisterLine(QByteArrayView line) {
+RegisterLine parseRegisterLine(QByteArrayView line) {
     // A line with fewer than six fields keeps its row: the missing cells stay empty,
     // so a row saved with an empty due date comes back as it was saved.
-    SpecimenRecord record;
     const QList<QByteArrayView> fields = splitText(line, kCellSeparator);
     const qsizetype used = std::min<qsizetype>(fields.size(), kColumnCount);
-    for (qsizetype column = 0; column < used; ++column)
-        record[column] = fields[column].toByteArray();
-    return record;
+    return RegisterLine(std::span(fields.constData(), std::size_t(used)));
 }
 
 // QSaveFile flushes the new content to disk before renaming it over the old file, but
@@ -56,28 +52,19 @@ bool syncDirectory(const QString& directory) {
 }
 
 QByteArray registerText(const RecordTable& table) {
-    // Sized in advance and filled by copying: appending cell by cell costs a large
+    // Sized in advance and filled by copying: appending piece by piece costs a large
     // register more than writing it to disk.
     const int rows = table.rowCount();
-    qsizetype size = 0;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kColumnCount; ++column)
-            size += table.cellText(row, column).size();
-    }
-    size += qsizetype(rows) * ((kColumnCount - 1) * kCellSeparator.size() + kLineEnd.size());
+    qsizetype size = qsizetype(rows) * kLineEnd.size();
+    for (int row = 0; row < rows; ++row)
+        size += table.storeLine(row).size();
 
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
-    const auto put = [&out](QByteArrayView piece) {
-        out = std::copy(piece.begin(), piece.end(), out);
-    };
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kColumnCount; ++column) {
-            if (column > 0)
-                put(kCellSeparator);
-            put(table.cellText(row, column));
-        }
-        put(kLineEnd);
+        const QByteArrayView line = table.storeLine(row);
+        out = std::copy(line.begin(), line.end(), out);
+        out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
     }
     return bytes;
 }
@@ -108,18 +95,18 @@ bool loadRegister(const QString& path, RecordTable& table) {
 
     // Lines are only looked at, not kept: only the cells are copied out of the text.
     const QList<QByteArrayView> lines = splitText(text, kLineEnd);
-    std::vector<SpecimenRecord> records;
-    records.reserve(lines.size());
+    std::vector<RegisterLine> rows;
+    rows.reserve(lines.size());
     for (const QByteArrayView line : lines) {
         // An empty line stands for no row.
         if (!line.isEmpty())
-            records.push_back(parseRegisterLine(line));
+            rows.push_back(parseRegisterLine(line));
     }
-    table.appendRows(std::move(records));
+    table.appendRows(std::move(rows));
     return true;
 }
 
-StoreProblem cellStoreProblem(int column, const QByteArray& text) {
+StoreProblem cellStoreProblem(int column, QByteArrayView text) {
     // Loading stops at the first zero byte: every later row would be lost.
     if (text.contains('\0'))
         return StoreProblem::ZeroByte;

@@ -20,5 +20,5 @@ bool loadRegister(const QString& path, RecordTable& table);
 
 // Why a cell would not come back from the store as written, if it would not.
 enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };
-StoreProblem cellStoreProblem(int column, const QByteArray& text);
+StoreProblem cellStoreProblem(int column, QByteArrayView text);
 StoreProblem recordStoreProblem(const SpecimenRecord& record);

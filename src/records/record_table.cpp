@@ -18,24 +18,32 @@ int RecordTable::appendRow() {
     return row;
 }
 
-void RecordTable::appendRows(std::vector<SpecimenRecord> records) {
-    if (records.empty())
+void RecordTable::appendRows(const std::vector<SpecimenRecord>& records) {
+    std::vector<RegisterLine> lines;
+    lines.reserve(records.size());
+    for (const SpecimenRecord& record : records)
+        lines.emplace_back(record);
+    appendRows(std::move(lines));
+}
+
+void RecordTable::appendRows(std::vector<RegisterLine> lines) {
+    if (lines.empty())
         return;
     const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(records.size()) - 1);
+    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
     if (rows_.empty())
-        rows_ = std::move(records);
+        rows_ = std::move(lines);
     else
-        rows_.insert(rows_.end(), std::make_move_iterator(records.begin()),
-                     std::make_move_iterator(records.end()));
+        rows_.insert(rows_.end(), std::make_move_iterator(lines.begin()),
+                     std::make_move_iterator(lines.end()));
     checked_.resize(rows_.size(), false);
     endInsertRows();
 }
 
-void RecordTable::setCell(int row, int column, const QByteArray& text) {
+void RecordTable::setCell(int row, int column, QByteArrayView text) {
     if (!hasRow(row))
         return;
-    rows_[row][column] = text;
+    rows_[row].setCell(column, text);
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -91,7 +99,7 @@ QVariant RecordTable::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return rows_[index.row()][index.column()];
+        return rows_[index.row()].cell(index.column()).toByteArray();
     case Qt::CheckStateRole:
         if (index.column() == SpecimenNumber)
             return checked_[index.row()] ? Qt::Checked : Qt::Unchecked;
@@ -107,7 +115,7 @@ bool RecordTable::setData(const QModelIndex& index, const QVariant& value, int r
     if (role == Qt::CheckStateRole) {
         checked_[index.row()] = value.toInt() == Qt::Checked;
     } else if (role == Qt::EditRole && value.typeId() == QMetaType::QByteArray) {
-        rows_[index.row()][SpecimenNumber] = value.toByteArray();
+        rows_[index.row()].setCell(SpecimenNumber, value.toByteArray());
     } else {
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "register_line.h"
 #include "specimen_record.h"
 
 #include <QAbstractTableModel>
@@ -17,14 +18,17 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     int appendRow();
-    void appendRows(std::vector<SpecimenRecord> records);
-    void setCell(int row, int column, const QByteArray& text);
-    // A reference into the table, valid until the table next changes. By reference and
-    // inline: a call and a copy's reference counting per cell were most of what saving a
-    // large register cost in the processor.
-    const QByteArray& cellText(int row, int column) const {
-        static const QByteArray outside;
-        return hasRow(row) ? rows_[row][column] : outside;
+    void appendRows(const std::vector<SpecimenRecord>& records);
+    void appendRows(std::vector<RegisterLine> lines);
+    void setCell(int row, int column, QByteArrayView text);
+    // A view into the table, valid until the table next changes. Inline and uncopied: a
+    // call and a copy per cell were most of what saving a large register cost.
+    QByteArrayView cellText(int row, int column) const {
+        return hasRow(row) ? rows_[row].cell(column) : QByteArrayView();
+    }
+    // The row as the store file's line holds it, without the line end.
+    QByteArrayView storeLine(int row) const {
+        return hasRow(row) ? rows_[row].line() : QByteArrayView();
     }
     void deleteRow(int row);
     void deleteRows(const std::vector<bool>& doomed);
@@ -44,6 +48,6 @@ private:
 
     // The check marks stand apart from the cells, so that a load into the empty table
     // takes over its rows whole instead of copying them.
-    std::vector<SpecimenRecord> rows_;
+    std::vector<RegisterLine> rows_;
     std::vector<bool> checked_;
 };

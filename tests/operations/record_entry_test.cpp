@@ -20,7 +20,7 @@ protected:
     SpecimenRecord lastRow() const {
         SpecimenRecord record;
         for (int column = 0; column < kColumnCount; ++column)
-            record[column] = table.cellText(table.rowCount() - 1, column);
+            record[column] = table.cellText(table.rowCount() - 1, column).toByteArray();
         return record;
     }
 

@@ -27,7 +27,7 @@ protected:
         for (int row = 0; row < table.rowCount(); ++row) {
             SpecimenRecord record;
             for (int column = 0; column < kColumnCount; ++column)
-                record[column] = table.cellText(row, column);
+                record[column] = table.cellText(row, column).toByteArray();
             result.append(record);
         }
         return result;

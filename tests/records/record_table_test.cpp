@@ -17,7 +17,7 @@ void fill(RecordTable& table, std::initializer_list<const char*> numbers) {
 QList<QByteArray> numbers(const RecordTable& table) {
     QList<QByteArray> result;
     for (int row = 0; row < table.rowCount(); ++row)
-        result.append(table.cellText(row, SpecimenNumber));
+        result.append(table.cellText(row, SpecimenNumber).toByteArray());
     return result;
 }
 

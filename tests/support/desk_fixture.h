@@ -25,7 +25,7 @@ protected:
     QList<QByteArray> numbers() const {
         QList<QByteArray> result;
         for (int row = 0; row < table.rowCount(); ++row)
-            result.append(table.cellText(row, SpecimenNumber));
+            result.append(table.cellText(row, SpecimenNumber).toByteArray());
         return result;
     }
 

@@ -1,0 +1,35 @@
+#include "register_line.h"
+
+#include <algorithm>
+#include <cassert>
+
+RegisterLine::RegisterLine(std::span<const QByteArrayView> cells) {
+    assert(cells.size() <= std::size_t(kColumnCount));
+    qsizetype size = (kColumnCount - 1) * kCellSeparator.size();
+    for (const QByteArrayView cell : cells)
+        size += cell.size();
+    line_ = QByteArray(size, Qt::Uninitialized);
+    char* const begin = line_.data();
+    char* out = begin;
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (column > 0)
+            out = std::copy(kCellSeparator.begin(), kCellSeparator.end(), out);
+        if (std::size_t(column) < cells.size())
+            out = std::copy(cells[column].begin(), cells[column].end(), out);
+        ends_[column] = out - begin;
+    }
+}
+
+std::array<QByteArrayView, kColumnCount> RegisterLine::cellViews(const SpecimenRecord& record) {
+    std::array<QByteArrayView, kColumnCount> cells;
+    std::copy(record.begin(), record.end(), cells.begin());
+    return cells;
+}
+
+void RegisterLine::setCell(int column, QByteArrayView text) {
+    std::array<QByteArrayView, kColumnCount> cells;
+    for (int other = 0; other < kColumnCount; ++other)
+        cells[other] = other == column ? text : cell(other);
+    // Built aside first: the text may be a view into this very line.
+    *this = RegisterLine(cells);
+}
