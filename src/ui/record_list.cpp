@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QStyleOptionHeader>
 
 #include <iterator>
 
@@ -22,10 +23,27 @@ public:
     }
 };
 
+// Measures its titles in the font they are drawn in. The base class measures them in
+// bold, for highlighted sections, which this list never shows; loading the bold faces for
+// that cost a noticeable part of the program's start.
+class TitleHeader : public QHeaderView {
+public:
+    explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int section) const override {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, section);
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
 } // namespace
 
 RecordList::RecordList(QAbstractItemModel& model, Informer& informer, QWidget* parent)
     : QTableView(parent) {
+    setHorizontalHeader(new TitleHeader(this));
     setModel(&model);
     setItemDelegate(new RecordDelegate(informer, this));
     auto* style = new FirstCellSelectionStyle;

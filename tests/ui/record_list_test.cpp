@@ -56,6 +56,8 @@ TEST_F(RecordListTest, CellsShowTheirGbkTextsUnderTheSixTitles) {
                                    u"到期时间"_s}));
     EXPECT_EQ(shownText(*list(), 1, Location), u"梁"_s);
     EXPECT_EQ(shownText(*list(), 1, MoldingDate), u"2026年2月2日"_s);
+    const QHeaderView& header = *list()->horizontalHeader();
+    EXPECT_GT(header.height(), header.fontMetrics().height()) << "titles fit in the header";
     EXPECT_FALSE(list()->verticalHeader()->isVisible()) << "no row-number column";
     EXPECT_TRUE(list()->showGrid());
 }
