@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,9 +35,14 @@ namespace {
 RegisterLine parseRegisterLine(QByteArrayView line) {
     // A line with fewer than six fields keeps its row: the missing cells stay empty,
     // so a row saved with an empty due date comes back as it was saved.
-    const QList<QByteArrayView> fields = splitText(line, kCellSeparator);
-    const qsizetype used = std::min<qsizetype>(fields.size(), kColumnCount);
-    return RegisterLine(std::span(fields.constData(), std::size_t(used)));
+    // Fields after the sixth are ignored, so the scan stops at the sixth.
+    std::array<QByteArrayView, kColumnCount> fields;
+    std::size_t used = 0;
+    forEachPiece(line, kCellSeparator, [&](QByteArrayView field) {
+        fields[used++] = field;
+        return used < fields.size();
+    });
+    return RegisterLine(std::span(fields.data(), used));
 }
 
 // QSaveFile flushes the new content to disk before renaming it over the old file, but

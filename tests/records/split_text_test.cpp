@@ -56,4 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"shorter_than_separator", "--", "---", {"--"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
+TEST(ForEachPiece, StopsWhenTheTakerSaysSo) {
+    QList<QByteArray> taken;
+    forEachPiece("a---b---c---d", "---", [&taken](QByteArrayView piece) {
+        taken.append(piece.toByteArray());
+        return taken.size() < 2;
+    });
+    EXPECT_EQ(taken, (QList<QByteArray>{"a", "b"}));
+}
+
 } // namespace
