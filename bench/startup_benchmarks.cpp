@@ -9,6 +9,9 @@
 
 #include <stdexcept>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kStarts = 8;
@@ -77,6 +80,27 @@ void startupBareWindow(benchmark::State& state) {
     measureStarts(state, probe.path);
 }
 
+// What a process pays the first time it writes to a page of fresh memory: the reference
+// for the start-up figures, whose difference from the bare window is mostly such pages.
+// The reported time is per page.
+void pageFirstTouch(benchmark::State& state) {
+    constexpr std::size_t kPages = 1024;
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (auto _ : state) {
+        void* const memory = mmap(nullptr, kPages * pageSize, PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::runtime_error("cannot map fresh memory");
+        auto* const bytes = static_cast<volatile char*>(memory);
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t page = 0; page < kPages; ++page)
+            bytes[page * pageSize] = 1;
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / kPages);
+        munmap(memory, kPages * pageSize);
+    }
+}
+
 void asStarts(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
@@ -90,4 +114,9 @@ void registerStartupBenchmarks() {
         ->Arg(10'000)
         ->Arg(100'000)
         ->Apply(asStarts);
+    // Fixed iterations: timed per page, each iteration takes a thousand times its figure.
+    benchmark::RegisterBenchmark("page_first_touch", pageFirstTouch)
+        ->Iterations(50)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
