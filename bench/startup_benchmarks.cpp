@@ -80,8 +80,9 @@ void startupBareWindow(benchmark::State& state) {
     measureStarts(state, probe.path);
 }
 
-// What a process pays the first time it writes to a page of fresh memory: the reference
-// for the start-up figures, whose difference from the bare window is mostly such pages.
+// What a process pays the first time it writes to a page of fresh memory: a fresh process
+// pays it for every page it touches, the warm benchmark process mostly does not, so it
+// tells how far the start-up figures can stray from the load and save ones on a machine.
 // The reported time is per page.
 void pageFirstTouch(benchmark::State& state) {
     constexpr std::size_t kPages = 1024;
