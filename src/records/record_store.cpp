@@ -1,5 +1,7 @@
 #include "record_store.h"
 
+#include "disk_sync.h"
+#include "gbk_text.h"
 #include "split_text.h"
 
 #include <QCoreApplication>
@@ -11,14 +13,12 @@
 #include <algorithm>
 #include <array>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr QByteArrayView kLineEnd = "\r\n";
+constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -45,16 +45,16 @@ RegisterLine parseRegisterLine(QByteArrayView line) {
     return RegisterLine(std::span(fields.data(), used));
 }
 
-// QSaveFile flushes the new content to disk before renaming it over the old file, but
-// leaves the rename itself in the directory's cache: after a power cut the former
-// version could come back although the save had been taken as done.
-bool syncDirectory(const QString& directory) {
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+// Text that another program has saved in UTF-8: it starts with the byte-order mark, or it
+// is valid UTF-8 and holds a character beyond ASCII. GBK text practically never is, as the
+// second byte of almost every GBK character cannot follow its first in UTF-8.
+bool isUtf8Text(QByteArrayView text) {
+    if (text.startsWith(kUtf8ByteOrderMark))
+        return true;
+    const auto beyondAscii = std::find_if(text.begin(), text.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    return beyondAscii != text.end() && text.sliced(beyondAscii - text.begin()).isValidUtf8();
 }
 
 QByteArray registerText(const RecordTable& table) {
@@ -83,10 +83,13 @@ bool saveRegister(const QString& path, const RecordTable& table) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(bytes);
+    // QSaveFile flushes the new content to disk before renaming it over the old file, but
+    // leaves the rename itself in the directory's cache: after a power cut the former
+    // version could come back although the save had been taken as done.
     return file.commit() && syncDirectory(QFileInfo(path).absolutePath());
 }
 
-bool loadRegister(const QString& path, RecordTable& table) {
+bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign) {
     QFile file(path);
     if (!file.exists())
         return true;
@@ -99,8 +102,19 @@ bool loadRegister(const QString& path, RecordTable& table) {
     if (zero >= 0)
         text.truncate(zero);
 
+    ForeignText found;
+    found.utf8 = isUtf8Text(text);
+    if (found.utf8)
+        text = gbkFromUtf8(text);
+    // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
+    // holds one keeps it as its only line end.
+    found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);
+    if (foreign)
+        *foreign = found;
+
     // Lines are only looked at, not kept: only the cells are copied out of the text.
-    const QList<QByteArrayView> lines = splitText(text, kLineEnd);
+    const QList<QByteArrayView> lines =
+        splitText(text, found.bareLineFeeds ? QByteArrayView("\n") : kLineEnd);
     std::vector<RegisterLine> rows;
     rows.reserve(lines.size());
     for (const QByteArrayView line : lines) {

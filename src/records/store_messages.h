@@ -10,3 +10,6 @@
 QByteArray saveFailedMessage(const QString& storeFile);
 QByteArray unreadableStoreMessage(const QString& storeFile);
 QByteArray storeProblemMessage(StoreProblem problem);
+// Told once at start when another program had changed the store file's line ends or its
+// encoding: every row was read, and the next save writes the file in its own form again.
+QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign);
