@@ -41,3 +41,8 @@ QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& fore
         text += u"\r\n文件已被另存为 UTF-8 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
     return toGbk(text + u"\r\n请核对列表中的记录。"_s);
 }
+
+QByteArray deletionLogFailedMessage(const QString& logFile) {
+    return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
+                 u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s);
+}
