@@ -118,9 +118,21 @@ expect_exit_status "Esc"
 store_untouched "$work/expected" || fail "closing changed the store"
 expect_no_lock "Esc"
 
-# --- second run: moving the window, the about box and 退出 ---------------------------------
+# --- second run: a second copy, moving the window, the about box and 退出 --------------------
 start_program "$today"
 store_untouched "$work/expected" || fail "the second start changed the store"
+
+# A second copy on the same register says so and ends with status 1, before any window.
+(cd "$work" && exec ./quorvel) >"$work/second-copy.log" 2>&1 &
+second_copy=$!
+pids+=("$second_copy")
+close_box '提示' 'a second start'
+wait_until eval '! running $second_copy' || fail "the second copy did not end"
+status=0
+wait "$second_copy" || status=$?
+[ "$status" -eq 1 ] || fail "the second copy ended with status $status"
+store_untouched "$work/expected" || fail "the second copy changed the store"
+[ -e "$work/lq.vx.lock" ] || fail "the second copy removed the first one's lock"
 
 # Presses at a point of the window and moves the pointer on in small steps while the button is
 # held, until the frame follows; false when it never does.
