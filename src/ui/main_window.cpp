@@ -79,10 +79,10 @@ QDateTime asQDateTime(const DateTime& moment) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& storeFile, const Clock& clock)
+MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      desk_{table_, *this, *this, clock, storeFile} {
+      desk_{table_, *this, *this, clock, storeFile}, registerLock_(registerLock) {
     // A parentless tool window would otherwise not end the program when it closes.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Quorvel  Halvaren ---- Venlor"));
@@ -158,7 +158,7 @@ void MainWindow::bindEvents() {
     connect(buttons_.remove, &QPushButton::clicked, this, [this] { deleteTicked(desk_); });
     connect(buttons_.removeDue, &QPushButton::clicked, this, [this] { deleteDue(desk_); });
     connect(buttons_.about, &QPushButton::clicked, this, [this] { showAbout(*this); });
-    connect(buttons_.exit, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(buttons_.exit, &QPushButton::clicked, this, [this] { endProgram(registerLock_); });
 }
 
 void MainWindow::onMainWindowCreated() {

@@ -214,7 +214,7 @@ public:
                 {number, "1", toGbk(u"柱"), toGbk(u"2025年12月8日9时0分"), "28", due}});
             unlogged_.insert(table.storeLine(table.rowCount() - 1).toByteArray());
         }
-        return saveRegister(storeFile_, table);
+        return bool(saveRegister(storeFile_, table));
     }
 
     // One 删除 of every third row, or one 删除到期, as the window would run them.
