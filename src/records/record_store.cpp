@@ -8,11 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -82,20 +83,50 @@ QByteArray registerText(const RecordTable& table) {
 SaveOutcome saveRegister(const QString& path, const RecordTable& table) {
     const QByteArray bytes = registerText(table);
     const QString directory = QFileInfo(path).absolutePath();
-    QSaveFile file(path);
-    // A lab may keep the program in a folder that only the register file is writable in:
-    // writing that file in place keeps the entry, where refusing would lose it.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString unfinished = unfinishedSavePath(path);
+    // The new version is written under a name of the program's own, so that a save cut
+    // short leaves nothing but that name, which the next save or start removes.
+    QFile::remove(unfinished);
+    const QByteArray name = QFile::encodeName(unfinished);
+    struct stat former {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &former) == 0;
+    // Never through a link: the new file is created here or not at all.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A lab may keep the program in a folder that only the register file is writable
+        // in: writing that file in place keeps the entry, where refusing would lose it. A
+        // crash part-way could leave it cut short.
+        if (QFileInfo(directory).isWritable())
+            return {};
+        QFile file(path);
+        if (!replacing || !file.open(QIODevice::WriteOnly))
+            return {};
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        return {.written = written, .synced = written && ::fdatasync(file.handle()) == 0};
+    }
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    // The new version keeps who may read and write the register.
+    if (replacing)
+        ::fchmod(fd, former.st_mode & 07777);
+    // The data reaches the disk before the rename, and the rename before the save counts
+    // as done: after a power cut the former version could otherwise come back, or an
+    // empty file.
+    const bool synced = file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(fd) == 0;
+    file.close();
+    if (!synced || ::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(unfinished);
         return {};
-    const bool inPlace = !QFileInfo(directory).isWritable();
-    file.write(bytes);
-    // A new version is flushed by the commit and made to stay by syncing the directory
-    // after the rename; a file written in place has only its own data to flush.
-    const bool dataSynced = !inPlace || (file.flush() && ::fdatasync(file.handle()) == 0);
-    if (!file.commit())
-        return {};
-    return {.written = true, .synced = dataSynced && (inPlace || syncDirectory(directory))};
+    }
+    return {.written = true, .synced = syncDirectory(directory)};
+}
+
+QString unfinishedSavePath(const QString& storeFile) {
+    return storeFile + u".saving"_s;
+}
+
+void removeUnfinishedSave(const QString& storeFile) {
+    QFile::remove(unfinishedSavePath(storeFile));
 }
 
 bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign) {

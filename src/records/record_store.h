@@ -24,6 +24,11 @@ struct SaveOutcome {
 // could leave cut short.
 SaveOutcome saveRegister(const QString& path, const RecordTable& table);
 
+// Where a save writes the new version before renaming it over the store file. A crash
+// between the two leaves it there; no other program's file has this name.
+QString unfinishedSavePath(const QString& storeFile);
+void removeUnfinishedSave(const QString& storeFile);
+
 // What another program had made of the store file's text. Its rows are read all the same,
 // and the next save writes the file in the store's own form again.
 struct ForeignText {

@@ -5,6 +5,8 @@
 
 void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
                  const QString& storeFile) {
+    // Nothing else removes what a save cut short by a crash left beside the store file.
+    removeUnfinishedSave(storeFile);
     table.clearRows();
     ForeignText foreign;
     const bool readable = loadRegister(storeFile, table, &foreign);

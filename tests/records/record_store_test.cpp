@@ -263,6 +263,28 @@ TEST_F(RecordStore, DirectoryThatCannotBeSyncedStillHoldsTheNewVersion) {
     EXPECT_EQ(readFile(), "new---------------\r\n");
 }
 
+TEST_F(RecordStore, SaveLeavesNothingBesideTheStoreAndKeepsWhoMayReadIt) {
+    writeFile(kExampleFile);
+    const QFileDevice::Permissions access = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path(), access));
+    const QFileDevice::Permissions before = QFile::permissions(path());
+    // What a save cut short left, here a link that must not be written through.
+    const QString elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QFile::copy(path(), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, unfinishedSavePath(path())));
+
+    RecordTable table;
+    addRow(table, kColumn17);
+    ASSERT_TRUE(saveRegister(path(), table));
+    EXPECT_EQ(readFile(), kExampleFile.left(52));
+    EXPECT_EQ(QFile::permissions(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{"elsewhere", "lq.vx"}));
+    QFile other(elsewhere);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), kExampleFile);
+}
+
 TEST_F(RecordStore, RoundTripKeepsLongAndUnusualCells) {
     RecordTable table;
     addRow(table, {QByteArray(20000, '7'), "-3", gbk(u"板 𠀀 ｘ"), " ", "\t", "a-b--c"});

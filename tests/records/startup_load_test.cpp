@@ -62,6 +62,21 @@ TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
     EXPECT_TRUE(informer.shown[0].text.startsWith(gbk(u"无法读取记录文件")));
 }
 
+TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
+    writeFile("a---b---c---d---e---f\r\n");
+    for (const QString& name :
+         {unfinishedSavePath(path()), dir.filePath("lq.vx.backup"), dir.filePath("lq.vx.AbCdEf")}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("g---h---i---j---k---l\r\n");
+    }
+    startupLoad(table, fields, informer, path());
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_TRUE(informer.shown.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"lq.vx", "lq.vx.AbCdEf", "lq.vx.backup"}));
+}
+
 // Three rows as the program writes them, and what other programs make of them.
 const QString kRegister = QStringLiteral("1---2---柱---2026年2月1日---28---3月1日\r\n"
                                          "2---3---梁---2026年2月2日---28---3月2日\r\n"

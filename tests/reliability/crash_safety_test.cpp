@@ -1,11 +1,13 @@
 #include "deleting.h"
 #include "deletion_log.h"
 #include "record_store.h"
+#include "startup_load.h"
 
 #include "fakes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -103,11 +105,27 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Files that a save or a deletion left beside the store file, the log and the lock aside.
-QStringList strays(const QString& directory, const QStringList& expected) {
-    QStringList found = QDir(directory).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : expected)
-        found.removeAll(name);
+// Files that a save or a deletion left beside the store file and the log. A save cut short
+// may leave its unfinished version under the name the start removes, and nothing else.
+QStringList strays(const QString& storeFile, int& unfinishedLeft) {
+    const QFileInfo store(storeFile);
+    QStringList found = store.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.removeAll(store.fileName());
+    found.removeAll(QFileInfo(deletionLogPath(storeFile)).fileName());
+    unfinishedLeft += found.removeAll(QFileInfo(unfinishedSavePath(storeFile)).fileName());
+    return found;
+}
+
+// What the next start leaves beside the store file and the log.
+QStringList straysAfterStart(const QString& storeFile) {
+    RecordTable table;
+    FakeFields fields;
+    FakeInformer informer;
+    startupLoad(table, fields, informer, storeFile);
+    int unfinishedLeft = 0;
+    QStringList found = strays(storeFile, unfinishedLeft);
+    if (unfinishedLeft > 0)
+        found.append(unfinishedSavePath(storeFile));
     return found;
 }
 
@@ -164,6 +182,7 @@ TEST(CrashSafety, KilledWhileSavingTheFileIsAlwaysOneWholeVersion) {
 
     int version = 0;
     int newVersionsSeen = 0;
+    int unfinishedLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         int next = version;
         ASSERT_TRUE(killWhileWorking(moments.next(), [&] { saveVersion(storeFile, ++next); }));
@@ -176,10 +195,12 @@ TEST(CrashSafety, KilledWhileSavingTheFileIsAlwaysOneWholeVersion) {
             << " bytes";
         newVersionsSeen += found > version;
         version = found;
+        ASSERT_EQ(strays(storeFile, unfinishedLeft), QStringList()) << "after kill " << kill;
     }
-    std::printf("[ crash    ] %d of %d kills fell after a whole save; %lld stray files left\n",
-                newVersionsSeen, kKills,
-                static_cast<long long>(strays(dir.path(), {"lq.vx"}).size()));
+    std::printf("[ crash    ] %d of %d kills fell after a whole save; %d left an unfinished "
+                "save\n",
+                newVersionsSeen, kKills, unfinishedLeft);
+    EXPECT_EQ(straysAfterStart(storeFile), QStringList());
     // The kills must have fallen both after whole saves and before the next one was
     // done, or they proved nothing about the moments in between.
     EXPECT_GT(newVersionsSeen, kKills / 10);
@@ -287,6 +308,7 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
 
     int deletionsSeen = 0;
     int deletionRound = 0;
+    int unfinishedLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const int loggedBefore = reg.logged();
         ASSERT_TRUE(killWhileWorking(
@@ -295,6 +317,7 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
         ASSERT_TRUE(lost.isEmpty()) << "after kill " << kill << " the row " << lost.data()
                                     << " is neither in the store file nor in the log";
         deletionsSeen += reg.logged() > loggedBefore;
+        ASSERT_EQ(strays(storeFile, unfinishedLeft), QStringList()) << "after kill " << kill;
         // The next child deletes as the one before would have gone on.
         deletionRound += 1;
         ASSERT_TRUE(reg.fillTo(300 + kill % 700));
@@ -302,6 +325,7 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
     std::printf("[ crash    ] %d of %d kills fell after a deletion had reached the log, %d of them "
                 "before the store was rewritten; %d rows logged\n",
                 deletionsSeen, kKills, reg.inBoth(), reg.logged());
+    EXPECT_EQ(straysAfterStart(storeFile), QStringList());
     EXPECT_GT(deletionsSeen, kKills / 10);
     EXPECT_LT(deletionsSeen, kKills);
 }
