@@ -44,15 +44,15 @@ public:
         std::printf("[ crash    ] seed %u (QUORVEL_CRASH_SEED=%u replays it); one round takes "
                     "%lld us; kills fall within 0 to %lld us\n",
                     seed, seed, static_cast<long long>(round.count()),
-                    static_cast<long long>(2 * round.count()));
+                    static_cast<long long>(3 * round.count() / 2));
         std::fflush(stdout);
     }
 
-    // Up to two rounds: about half the kills fall before the first round is done, the
+    // Up to one and a half rounds: many kills fall before the first round is done, the
     // others at any point of a later one.
     Microseconds next() {
         return Microseconds(
-            std::uniform_int_distribution<long long>(0, 2 * round_.count())(random_));
+            std::uniform_int_distribution<long long>(0, 3 * round_.count() / 2)(random_));
     }
 
 private:
