@@ -37,10 +37,10 @@ start_program_told "bare line feeds"
 store_is "$work/seed" || fail "the start changed the register with bare line feeds"
 
 # The number field has the focus and holds 4: all three rows were read.
-xdotool key Tab type --delay 120 '2'
-xdotool key Tab type --delay 120 '柱'
-xdotool key Tab type --delay 120 '28'
-xdotool key Tab type --delay 120 '2026年3月1日8时'
+for text in 2 柱 28 2026年3月1日8时; do
+  xdotool key Tab
+  type_text "$text"
+done
 click 128 512 # 录入
 gbk "${rows[@]}" '4---2---柱---2026年3月1日8时---28---3月30日' >"$work/expected"
 expect_store "$work/expected" "录入 did not keep every row of the register with bare line feeds"
