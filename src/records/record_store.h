@@ -25,7 +25,7 @@ struct SaveOutcome {
 SaveOutcome saveRegister(const QString& path, const RecordTable& table);
 
 // Where a save writes the new version before renaming it over the store file. A crash
-// between the two leaves it there; no other program's file has this name.
+// before the rename leaves it there; no other program's file has this name.
 QString unfinishedSavePath(const QString& storeFile);
 void removeUnfinishedSave(const QString& storeFile);
 
@@ -36,8 +36,6 @@ struct ForeignText {
     bool bareLineFeeds = false;
     // Saved in UTF-8: converted to GBK, GB18030 for a character that GBK lacks.
     bool utf8 = false;
-
-    friend bool operator==(const ForeignText&, const ForeignText&) = default;
 };
 
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty

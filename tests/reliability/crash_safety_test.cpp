@@ -31,12 +31,12 @@ using Microseconds = std::chrono::microseconds;
 
 constexpr int kKills = 200;
 
-// The kill moments of one crash test, drawn from a seed that is printed, so that a failing
-// run can be replayed: QUORVEL_CRASH_SEED=<seed> draws the same moments again, in units of
-// the save measured on the machine at hand.
+// The kill moments of one crash test: within a span measured on the machine at hand, at
+// fractions of it drawn from a seed that is printed, so that a failing run can be replayed:
+// QUORVEL_CRASH_SEED=<seed> draws the same fractions again.
 class KillMoments {
 public:
-    explicit KillMoments(Microseconds round) : round_(round) {
+    KillMoments(Microseconds round, Microseconds span) : span_(span) {
         const char* given = std::getenv("QUORVEL_CRASH_SEED");
         const unsigned seed =
             given ? unsigned(std::strtoul(given, nullptr, 10)) : unsigned(std::random_device{}());
@@ -44,19 +44,17 @@ public:
         std::printf("[ crash    ] seed %u (QUORVEL_CRASH_SEED=%u replays it); one round takes "
                     "%lld us; kills fall within 0 to %lld us\n",
                     seed, seed, static_cast<long long>(round.count()),
-                    static_cast<long long>(3 * round.count() / 2));
+                    static_cast<long long>(span.count()));
         std::fflush(stdout);
     }
 
-    // Up to one and a half rounds: many kills fall before the first round is done, the
-    // others at any point of a later one.
     Microseconds next() {
-        return Microseconds(
-            std::uniform_int_distribution<long long>(0, 3 * round_.count() / 2)(random_));
+        return std::chrono::duration_cast<Microseconds>(
+            span_ * std::uniform_real_distribution<double>(0, 1)(random_));
     }
 
 private:
-    Microseconds round_;
+    Microseconds span_;
     std::mt19937 random_;
 };
 
@@ -178,7 +176,9 @@ TEST(CrashSafety, KilledWhileSavingTheFileIsAlwaysOneWholeVersion) {
     const Microseconds round =
         measureRound([&](int attempt) { saveVersion(scratchFile, 1 + 7 * attempt); });
     ASSERT_GT(round.count(), 0);
-    KillMoments moments(round);
+    // Up to two rounds: many kills fall before the first save is done, the others at any
+    // point of a later one.
+    KillMoments moments(round, 2 * round);
 
     int version = 0;
     int newVersionsSeen = 0;
@@ -304,7 +304,8 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
         DeletingRegister::deleteOnce(scratchFile, attempt);
     });
     ASSERT_GT(round.count(), 0);
-    KillMoments moments(round);
+    // Up to one round: a deletion reaches the log well before its round is over.
+    KillMoments moments(round, round);
 
     int deletionsSeen = 0;
     int deletionRound = 0;
