@@ -78,12 +78,22 @@ QByteArray registerText(const RecordTable& table) {
     return bytes;
 }
 
+// A store file that is a link to another file is saved where the link leads, so that the
+// link stays.
+QString linkTarget(const QString& path) {
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
 } // namespace
 
-SaveOutcome saveRegister(const QString& path, const RecordTable& table) {
+SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const QByteArray bytes = registerText(table);
+    const QString path = linkTarget(storeFile);
     const QString directory = QFileInfo(path).absolutePath();
-    const QString unfinished = unfinishedSavePath(path);
+    const QString unfinished = unfinishedSavePath(storeFile);
     // The new version is written under a name of the program's own, so that a save cut
     // short leaves nothing but that name, which the next save or start removes.
     QFile::remove(unfinished);
@@ -122,7 +132,7 @@ SaveOutcome saveRegister(const QString& path, const RecordTable& table) {
 }
 
 QString unfinishedSavePath(const QString& storeFile) {
-    return storeFile + u".saving"_s;
+    return linkTarget(storeFile) + u".saving"_s;
 }
 
 void removeUnfinishedSave(const QString& storeFile) {

@@ -285,6 +285,19 @@ TEST_F(RecordStore, SaveLeavesNothingBesideTheStoreAndKeepsWhoMayReadIt) {
     EXPECT_EQ(other.readAll(), kExampleFile);
 }
 
+TEST_F(RecordStore, StoreFileThatIsALinkIsSavedWhereItLeads) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("register.vx");
+    ASSERT_TRUE(QFile::link(target, path()));
+    RecordTable table;
+    addRow(table, kColumn17);
+    ASSERT_TRUE(saveRegister(path(), table));
+    ASSERT_TRUE(saveRegister(path(), table));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(readFile(), kExampleFile.left(52));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"register.vx"});
+}
+
 TEST_F(RecordStore, RoundTripKeepsLongAndUnusualCells) {
     RecordTable table;
     addRow(table, {QByteArray(20000, '7'), "-3", gbk(u"板 𠀀 ｘ"), " ", "\t", "a-b--c"});
