@@ -34,8 +34,8 @@ void deleteTicked(RegisterDesk& desk) {
 }
 
 void deleteDue(RegisterDesk& desk) {
-    const QDate today = desk.clock.currentDateTime().date();
-    deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, today); });
+    const DueTodayRule rule(desk.clock.currentDateTime().date());
+    deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, rule); });
     desk.informer.notify(toGbk(u"删除完毕。"));
     saveAndReload(desk);
 }
