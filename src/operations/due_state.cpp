@@ -17,9 +17,16 @@ constexpr int kSoonDays = 3;
 // The longest each month can be, 29 February included.
 constexpr int kLongestMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-constexpr QByteArrayView kYear("\xC4\xEA");  // 年
-constexpr QByteArrayView kMonth("\xD4\xC2"); // 月
-constexpr QByteArrayView kDay("\xC8\xD5");   // 日
+// The GBK bytes of 年, 月 and 日.
+constexpr char kYear[] = "\xC4\xEA";
+constexpr char kMonth[] = "\xD4\xC2";
+constexpr char kDay[] = "\xC8\xD5";
+
+// Whether the two-byte character stands at `at`; compared inline, since a register's count
+// asks this a few times for every row.
+bool hasCharacterAt(QByteArrayView text, qsizetype at, const char (&character)[3]) {
+    return at + 1 < text.size() && text[at] == character[0] && text[at + 1] == character[1];
+}
 
 struct MonthDay {
     int month;
@@ -45,11 +52,11 @@ std::optional<int> ownNumber(QByteArrayView text, qsizetype& at, int maxDigits) 
 // month-day text takes on some day of the year.
 std::optional<MonthDay> monthDayAt(QByteArrayView text, qsizetype at) {
     const std::optional<int> month = ownNumber(text, at, 2);
-    if (!month || *month > 12 || !text.sliced(at).startsWith(kMonth))
+    if (!month || *month > 12 || !hasCharacterAt(text, at, kMonth))
         return std::nullopt;
-    at += kMonth.size();
+    at += 2;
     const std::optional<int> day = ownNumber(text, at, 2);
-    if (!day || *day > kLongestMonth[*month] || !text.sliced(at).startsWith(kDay))
+    if (!day || *day > kLongestMonth[*month] || !hasCharacterAt(text, at, kDay))
         return std::nullopt;
     return MonthDay{*month, *day};
 }
@@ -58,15 +65,22 @@ std::optional<MonthDay> monthDayAt(QByteArrayView text, qsizetype at) {
 std::optional<int> clockYear(QByteArrayView digits) {
     if (digits.size() > 4)
         return std::nullopt;
-    const int year = digits.toInt();
+    int year = 0;
+    for (const char digit : digits)
+        year = year * 10 + (digit - '0');
     if (year < kFirstYear || year > kLastYear)
         return std::nullopt;
     return year;
 }
 
+struct MoldingDay {
+    int year;
+    QDate day;
+};
+
 // The day a molding-date cell begins with: its year, and its month and day where they
 // follow, as the program writes them (2026年1月5日14时30分).
-std::optional<QDate> moldingDay(QByteArrayView cell) {
+std::optional<MoldingDay> moldingDay(QByteArrayView cell) {
     qsizetype at = 0;
     while (at < cell.size() && CharacterWalk::isDigit(cell[at]))
         ++at;
@@ -74,39 +88,85 @@ std::optional<QDate> moldingDay(QByteArrayView cell) {
     while (digits.size() > 1 && digits.front() == '0')
         digits = digits.sliced(1);
     const std::optional<int> year = clockYear(digits);
-    if (!year || !cell.sliced(at).startsWith(kYear))
+    if (!year || !hasCharacterAt(cell, at, kYear))
         return std::nullopt;
-    at += kYear.size();
+    at += 2;
     if (const std::optional<MonthDay> monthDay = monthDayAt(cell, at)) {
         const QDate day(*year, monthDay->month, monthDay->day);
         if (day.isValid())
-            return day;
+            return MoldingDay{*year, day};
     }
-    return QDate(*year, 1, 1);
+    return MoldingDay{*year, QDate(*year, 1, 1)};
 }
 
 // 29 February can lie up to eight years away (2096 to 2104).
 constexpr int kYearsToSearch = 8;
 
-QDate dateWithoutYear(const MonthDay& monthDay, QByteArrayView moldingDateCell,
-                      const QDate& today) {
-    if (const std::optional<QDate> molded = moldingDay(moldingDateCell)) {
-        for (int year = molded->year(); year <= molded->year() + kYearsToSearch; ++year) {
-            const QDate candidate(year, monthDay.month, monthDay.day);
-            if (candidate.isValid() && candidate >= *molded)
-                return candidate;
+// Reads cells against one day, taken apart into its year, month and day once: QDate works
+// them out afresh at every call, which was most of what counting a large register cost.
+class DueStateReader {
+public:
+    explicit DueStateReader(const QDate& today)
+        : today_(today), year_(today.year()), month_(today.month()), day_(today.day()) {}
+
+    DueReading read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const {
+        std::optional<MonthDay> first;
+        std::optional<int> firstYear;
+        for (CharacterWalk walk(dueDateCell); !walk.atEnd(); walk.next()) {
+            const std::optional<MonthDay> monthDay = monthDayAt(dueDateCell, walk.position());
+            if (!monthDay)
+                continue;
+            const LeadIn leadIn = walk.leadIn();
+            if (leadIn.kind == LeadIn::Digit)
+                continue;
+            std::optional<int> year;
+            if (leadIn.kind == LeadIn::Year) {
+                year = clockYear(leadIn.year);
+                if (!year || !QDate::isValid(*year, monthDay->month, monthDay->day))
+                    continue;
+            }
+            if (monthDay->month == month_ && monthDay->day == day_ && (!year || *year == year_))
+                return {DueState::Today, today_};
+            if (!first) {
+                first = monthDay;
+                firstYear = year;
+            }
         }
+        if (!first)
+            return {};
+        const QDate date = firstYear ? QDate(*firstYear, first->month, first->day)
+                                     : dateWithoutYear(*first, moldingDateCell);
+        const qint64 days = today_.daysTo(date);
+        if (days < 0)
+            return {DueState::Overdue, date};
+        return {days <= kSoonDays ? DueState::Soon : DueState::Later, date};
     }
-    QDate nearest;
-    for (int year = today.year() - kYearsToSearch; year <= today.year() + kYearsToSearch; ++year) {
-        const QDate candidate(year, monthDay.month, monthDay.day);
-        // The earlier of two equally near dates: an overdue test is the louder warning.
-        if (candidate.isValid() && (nearest.isNull() || std::abs(today.daysTo(candidate)) <
-                                                            std::abs(today.daysTo(nearest))))
-            nearest = candidate;
+
+private:
+    QDate dateWithoutYear(const MonthDay& monthDay, QByteArrayView moldingDateCell) const {
+        if (const std::optional<MoldingDay> molded = moldingDay(moldingDateCell)) {
+            for (int year = molded->year; year <= molded->year + kYearsToSearch; ++year) {
+                const QDate candidate(year, monthDay.month, monthDay.day);
+                if (candidate.isValid() && candidate >= molded->day)
+                    return candidate;
+            }
+        }
+        QDate nearest;
+        for (int year = year_ - kYearsToSearch; year <= year_ + kYearsToSearch; ++year) {
+            const QDate candidate(year, monthDay.month, monthDay.day);
+            // The earlier of two equally near dates: an overdue test is the louder warning.
+            if (candidate.isValid() && (nearest.isNull() || std::abs(today_.daysTo(candidate)) <
+                                                                std::abs(today_.daysTo(nearest))))
+                nearest = candidate;
+        }
+        return nearest;
     }
-    return nearest;
-}
+
+    QDate today_;
+    int year_;
+    int month_;
+    int day_;
+};
 
 const char16_t* const kWeekdays[8] = {u"",       u"星期一", u"星期二", u"星期三",
                                       u"星期四", u"星期五", u"星期六", u"星期日"};
@@ -115,37 +175,7 @@ const char16_t* const kWeekdays[8] = {u"",       u"星期一", u"星期二", u"�
 
 DueReading readDueState(QByteArrayView dueDateCell, QByteArrayView moldingDateCell,
                         const QDate& today) {
-    std::optional<MonthDay> first;
-    std::optional<int> firstYear;
-    for (CharacterWalk walk(dueDateCell); !walk.atEnd(); walk.next()) {
-        const std::optional<MonthDay> monthDay = monthDayAt(dueDateCell, walk.position());
-        if (!monthDay)
-            continue;
-        const LeadIn leadIn = walk.leadIn();
-        if (leadIn.kind == LeadIn::Digit)
-            continue;
-        std::optional<int> year;
-        if (leadIn.kind == LeadIn::Year) {
-            year = clockYear(leadIn.year);
-            if (!year || !QDate::isValid(*year, monthDay->month, monthDay->day))
-                continue;
-        }
-        if (monthDay->month == today.month() && monthDay->day == today.day() &&
-            (!year || *year == today.year()))
-            return {DueState::Today, today};
-        if (!first) {
-            first = monthDay;
-            firstYear = year;
-        }
-    }
-    if (!first)
-        return {};
-    const QDate date = firstYear ? QDate(*firstYear, first->month, first->day)
-                                 : dateWithoutYear(*first, moldingDateCell, today);
-    const qint64 days = today.daysTo(date);
-    if (days < 0)
-        return {DueState::Overdue, date};
-    return {days <= kSoonDays ? DueState::Soon : DueState::Later, date};
+    return DueStateReader(today).read(dueDateCell, moldingDateCell);
 }
 
 DueReading readDueState(const RecordTable& table, int row, const QDate& today) {
@@ -175,9 +205,10 @@ QByteArray dueStateTip(const DueReading& reading, const QDate& today) {
 }
 
 DueCounts countDueStates(const RecordTable& table, const QDate& today) {
+    const DueStateReader reader(today);
     DueCounts counts;
     for (int row = 0; row < table.rowCount(); ++row) {
-        switch (readDueState(table, row, today).state) {
+        switch (reader.read(table.cellText(row, DueDate), table.cellText(row, MoldingDate)).state) {
         case DueState::Today:
             ++counts.today;
             break;
