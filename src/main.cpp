@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         return 1;
 
     const SystemClock clock;
-    MainWindow window(storePath(), clock);
+    MainWindow window(storePath(), clock, lock.get());
     window.show();
     // Some window managers give a new tool window no focus of its own accord.
     window.activateWindow();

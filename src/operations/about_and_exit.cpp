@@ -1,5 +1,7 @@
 #include "about_and_exit.h"
 
+#include <QLockFile>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +12,9 @@ void showAbout(Informer& informer) {
                       toGbk(u"软件简介"));
 }
 
-void endProgram() {
+void endProgram(QLockFile* registerLock) {
+    if (registerLock)
+        registerLock->unlock();
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -9,11 +9,13 @@
 namespace {
 
 void saveAndReload(RegisterDesk& desk) {
-    const bool saved = saveRegister(desk.storeFile, desk.table);
+    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
     desk.table.clearRows();
     const bool loaded = loadRegister(desk.storeFile, desk.table);
-    if (!saved)
-        desk.informer.notify(saveFailedMessage(desk.storeFile));
+    if (!saved.written)
+        desk.informer.notify(deletionNotSavedMessage(desk.storeFile, loaded));
+    else if (!saved.synced)
+        desk.informer.notify(saveNotSyncedMessage(desk.storeFile));
     if (!loaded)
         desk.informer.notify(unreadableStoreMessage(desk.storeFile));
 }

@@ -36,6 +36,9 @@ void enterRecord(RegisterDesk& desk) {
     const qint64 groups = integerValue(desk.fields.fieldText(EntryField::Groups));
     desk.fields.setFieldText(EntryField::Groups, integerText(groups + 1));
 
-    if (!saveRegister(desk.storeFile, desk.table))
+    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
+    if (!saved.written)
         desk.informer.notify(saveFailedMessage(desk.storeFile));
+    else if (!saved.synced)
+        desk.informer.notify(saveNotSyncedMessage(desk.storeFile));
 }

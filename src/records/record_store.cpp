@@ -77,13 +77,23 @@ QByteArray registerText(const RecordTable& table) {
 
 } // namespace
 
-bool saveRegister(const QString& path, const RecordTable& table) {
+SaveOutcome saveRegister(const QString& path, const RecordTable& table) {
     const QByteArray bytes = registerText(table);
+    const QString directory = QFileInfo(path).absolutePath();
     QSaveFile file(path);
+    // A lab may keep the program in a folder that only the register file is writable in:
+    // writing that file in place keeps the entry, where refusing would lose it.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return {};
+    const bool inPlace = !QFileInfo(directory).isWritable();
     file.write(bytes);
-    return file.commit() && syncDirectory(QFileInfo(path).absolutePath());
+    // A new version is flushed by the commit and made to stay by syncing the directory
+    // after the rename; a file written in place has only its own data to flush.
+    const bool dataSynced = !inPlace || (file.flush() && ::fdatasync(file.handle()) == 0);
+    if (!file.commit())
+        return {};
+    return {.written = true, .synced = dataSynced && (inPlace || syncDirectory(directory))};
 }
 
 bool loadRegister(const QString& path, RecordTable& table) {

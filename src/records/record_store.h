@@ -10,9 +10,19 @@
 QString programDirectory();
 QString storePath();
 
+// What a save achieved: whether the file now holds the table, and whether the system has
+// also confirmed that the new content is on the disk, where a power cut cannot undo it.
+struct SaveOutcome {
+    bool written = false;
+    bool synced = false;
+    explicit operator bool() const { return written && synced; }
+};
+
 // Replaces the file whole and atomically: afterwards it holds either its former content
-// or the table's, never a mixture. False when the new content could not be written.
-bool saveRegister(const QString& path, const RecordTable& table);
+// or the table's, never a mixture. Where the directory takes no new file but the file
+// itself may be written, the file is written in place instead, which a crash part-way
+// could leave cut short.
+SaveOutcome saveRegister(const QString& path, const RecordTable& table);
 
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty
 // register. False when the file exists but cannot be read: the table is then left empty.

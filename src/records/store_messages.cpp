@@ -11,6 +11,17 @@ QByteArray saveFailedMessage(const QString& storeFile) {
                  u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s);
 }
 
+QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
+    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
+                 (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
+}
+
+QByteArray saveNotSyncedMessage(const QString& storeFile) {
+    return toGbk(u"记录文件已经写入：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n但系统没有确认它已存到磁盘：如果电脑现在断电，这次更改可能丢失。"_s);
+}
+
 QByteArray unreadableStoreMessage(const QString& storeFile) {
     return toGbk(u"无法读取记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
                  u"\r\n列表暂为空。请先检查该文件：此后录入或删除时保存会覆盖它。"_s);

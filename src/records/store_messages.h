@@ -6,7 +6,13 @@
 #include <QString>
 
 // What the user is told when the store file lets the register down, naming the file,
-// and why an entry that the file could not carry is refused.
+// and why an entry that the file could not carry is refused. Each says what is true of the
+// file and the list at that moment.
 QByteArray saveFailedMessage(const QString& storeFile);
+// A deletion that could not be written: the file still holds the rows; when it could be
+// read again, the list shows them once more.
+QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded);
+// Written, but the system did not confirm that the new content reached the disk.
+QByteArray saveNotSyncedMessage(const QString& storeFile);
 QByteArray unreadableStoreMessage(const QString& storeFile);
 QByteArray storeProblemMessage(StoreProblem problem);

@@ -81,10 +81,10 @@ QDateTime asQDateTime(const DateTime& moment) {
 
 } // namespace
 
-MainWindow::MainWindow(const QString& storeFile, const Clock& clock)
+MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      desk_{table_, *this, *this, clock, storeFile},
+      desk_{table_, *this, *this, clock, storeFile}, registerLock_(registerLock),
       dayWatch_(clock, [this] { list_->viewport()->update(); }) {
     // A parentless tool window would otherwise not end the program when it closes.
     setAttribute(Qt::WA_QuitOnClose);
@@ -163,7 +163,7 @@ void MainWindow::bindEvents() {
     connect(buttons_.remove, &QPushButton::clicked, this, [this] { deleteTicked(desk_); });
     connect(buttons_.removeDue, &QPushButton::clicked, this, [this] { deleteDue(desk_); });
     connect(buttons_.about, &QPushButton::clicked, this, [this] { showAbout(*this); });
-    connect(buttons_.exit, &QPushButton::clicked, this, [] { endProgram(); });
+    connect(buttons_.exit, &QPushButton::clicked, this, [this] { endProgram(registerLock_); });
 }
 
 void MainWindow::onMainWindowCreated() {

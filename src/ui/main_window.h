@@ -13,6 +13,7 @@
 #include <array>
 
 class QDateTimeEdit;
+class QLockFile;
 class QLineEdit;
 class QPushButton;
 class RecordList;
@@ -22,7 +23,8 @@ class RecordList;
 // of the register, kept in the store file given here; "1.bmp" goes beside that file.
 class MainWindow : public QWidget, public EntryFields, public Informer {
 public:
-    MainWindow(const QString& storeFile, const Clock& clock);
+    // The register lock, when given, is released by 退出, which ends the process at once.
+    MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock);
 
     QByteArray fieldText(EntryField field) const override;
     void setFieldText(EntryField field, const QByteArray& text) override;
@@ -39,6 +41,7 @@ private:
 
     RecordTable table_;
     RegisterDesk desk_;
+    QLockFile* registerLock_;
     DayWatch dayWatch_;
     std::array<QLineEdit*, 6> fields_{};
     QDateTimeEdit* picker_ = nullptr;

@@ -3,6 +3,8 @@
 #include "record_delegate.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionHeader>
 
@@ -13,13 +15,25 @@ namespace {
 constexpr int kColumnWidths[] = {60, 80, 100, 80, 80, 60};
 
 // Paints no row panel: the list has no alternating rows, so the panel would only spread the
-// selection across the whole row, and the delegate marks the first cell alone.
-class FirstCellSelectionStyle : public QProxyStyle {
+// selection across the whole row, and the delegate marks the first cell alone. A pressed
+// column title is drawn pushed in, like a pressed button, where the desktop's style would
+// draw it as if untouched.
+class RecordListStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element != PE_PanelItemViewRow)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_HeaderSection && (option->state & State_Sunken)) {
+            QColor shade = option->palette.color(QPalette::Dark);
+            shade.setAlpha(96);
+            painter->fillRect(option->rect, shade);
+        }
     }
 };
 
@@ -46,9 +60,10 @@ RecordList::RecordList(QAbstractItemModel& model, Informer& informer, QWidget* p
     setHorizontalHeader(new TitleHeader(this));
     setModel(&model);
     setItemDelegate(new RecordDelegate(informer, this));
-    auto* style = new FirstCellSelectionStyle;
+    auto* style = new RecordListStyle;
     style->setParent(this);
     setStyle(style);
+    horizontalHeader()->setStyle(style);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setEditTriggers(SelectedClicked);
@@ -60,6 +75,9 @@ RecordList::RecordList(QAbstractItemModel& model, Informer& informer, QWidget* p
 
     QHeaderView* header = horizontalHeader();
     header->setSectionsMovable(false);
+    // Titles press like buttons; a list that selects whole rows selects nothing on a press,
+    // and without sorting the rows stay in their order.
+    header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < std::ssize(kColumnWidths); ++column)
@@ -69,6 +87,19 @@ RecordList::RecordList(QAbstractItemModel& model, Informer& informer, QWidget* p
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
+}
+
+void RecordList::keyPressEvent(QKeyEvent* event) {
+    // The space bar ticks the focused row from whichever of its cells is current; the view
+    // would only toggle a check box in the current cell itself.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier &&
+        currentIndex().isValid()) {
+        const QModelIndex box = model()->index(currentIndex().row(), 0);
+        const bool ticked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model()->setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void RecordList::discardEdit() {

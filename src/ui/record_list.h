@@ -6,11 +6,14 @@
 
 // The report list of the register: six fixed columns with a check box on every row, grid
 // lines, several rows selectable, and in-place editing of the specimen number only. The
-// header's titles press like buttons but sort nothing.
+// header's titles press like buttons but sort nothing; the space bar ticks the focused row.
 class RecordList : public QTableView {
 public:
     RecordList(QAbstractItemModel& model, Informer& informer, QWidget* parent);
 
     // Closes an open in-place editor without taking its text.
     void discardEdit();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,9 +1,22 @@
 #include "window_keys.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
+
+namespace {
+
+bool isInsideSpinBox(QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox*>(widget))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 WindowKeys::WindowKeys(QWidget& window, std::vector<QWidget*> tabRing)
     : QObject(&window), window_(window), tabRing_(std::move(tabRing)) {
@@ -12,8 +25,10 @@ WindowKeys::WindowKeys(QWidget& window, std::vector<QWidget*> tabRing)
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != &window_)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != &window_)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool plain = (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
@@ -31,6 +46,11 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
             return false;
         moveFocus(-1);
         return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The date picker reports Enter as a change of its value even when nothing changed,
+        // which would overwrite a molding date typed by hand. Enter means nothing here.
+        return isInsideSpinBox(target);
     default:
         return false;
     }

@@ -2,6 +2,10 @@
 
 #include "fakes.h"
 
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,8 +24,19 @@ TEST(ShowAbout, ShowsTheSameTextEachTimeEndingWithTheContactLine) {
     EXPECT_FALSE(lines[1].endsWith('\r'));
 }
 
-TEST(EndProgram, EndsTheProcessWithStatusZero) {
-    EXPECT_EXIT(endProgram(), testing::ExitedWithCode(0), "");
+TEST(EndProgram, EndsTheProcessWithStatusZeroReleasingTheRegisterLock) {
+    const QTemporaryDir dir;
+    const QString lockFile = dir.filePath("lq.vx.lock");
+    EXPECT_EXIT(
+        {
+            QLockFile lock(lockFile);
+            if (lock.tryLock())
+                endProgram(&lock);
+            std::_Exit(3);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(QFile::exists(lockFile)) << "a lock left behind refuses other computers for ever";
+    EXPECT_EXIT(endProgram(nullptr), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "desk_fixture.h"
 #include "ordinary_user.h"
 #include "record_entry.h"
+#include "store_messages.h"
 
 namespace {
 
@@ -102,24 +103,44 @@ TEST_F(Deleting, NumberFieldIsNotRecomputed) {
     EXPECT_EQ(fields.texts[EntryField::Number], "9");
 }
 
-TEST_F(Deleting, FailedSaveTellsTheUserAndTheReloadShowsTheFile) {
-    addRows({{"A", "x"}, {"B", "x"}});
-    writeFile("A---1---x---y---7---x\r\nB---1---x---y---7---x\r\n");
-    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadOther));
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    const int result = runAsOrdinaryUser([&] {
-        tick(0);
-        deleteTicked(desk);
-        if (informer.shown.size() != 2 || informer.shown[0].text != gbk(u"已经删除选中！"))
-            return 1;
-        if (!informer.shown[1].text.startsWith(gbk(u"无法保存记录文件")))
-            return 2;
-        return numbers() == QList<QByteArray>{"A", "B"} ? 0 : 3;
-    });
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, 0);
+TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows) {
+    const struct {
+        const char* name;
+        QFileDevice::Permissions fileAccess;
+        QList<QByteArray> messages;
+        QList<QByteArray> rowsAfter;
+    } cases[] = {
+        {"the file read again",
+         QFile::ReadOwner,
+         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), true)},
+         {"A", "B"}},
+        {"the file unreadable too",
+         {},
+         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), false),
+          unreadableStoreMessage(path())},
+         {}},
+    };
+    for (const auto& [name, fileAccess, messages, rowsAfter] : cases) {
+        SCOPED_TRACE(name);
+        table.clearRows();
+        informer.shown.clear();
+        addRows({{"A", "x"}, {"B", "x"}});
+        writeFile("A---1---x---y---7---x\r\nB---1---x---y---7---x\r\n");
+        ASSERT_TRUE(setAccessForAll(path(), fileAccess) &&
+                    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const int result = runAsOrdinaryUser([&] {
+            tick(0);
+            deleteTicked(desk);
+            QList<QByteArray> shown;
+            for (const ShownMessage& message : informer.shown)
+                shown.append(message.text);
+            return shown != messages ? 1 : numbers() != rowsAfter ? 2 : 0;
+        });
+        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(result, 0) << "1: other messages, 2: other rows in the list";
+        EXPECT_EQ(readFile(), "A---1---x---y---7---x\r\nB---1---x---y---7---x\r\n");
+    }
 }
 
 TEST(DeleteRowsWhere, RemovesEveryMatchKeepingTheOrder) {

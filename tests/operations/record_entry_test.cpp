@@ -2,6 +2,7 @@
 
 #include "desk_fixture.h"
 #include "ordinary_user.h"
+#include "store_messages.h"
 
 #include <QFileInfo>
 
@@ -150,22 +151,40 @@ TEST_F(EnterRecord, EmptinessIsTestedBeforeStorability) {
     EXPECT_EQ(informer.shown[0].text, gbk(kIncomplete));
 }
 
-TEST_F(EnterRecord, FailedSaveKeepsTheRowAndTellsTheUserNamingTheFile) {
-    writeFile("old\r\n");
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    const int result = runAsOrdinaryUser([&] {
-        fillFields(entry);
-        enterRecord(desk);
-        if (table.rowCount() != 1 || informer.shown.size() != 1)
-            return 1;
-        const QByteArray text = informer.shown[0].text;
-        return text.startsWith(gbk(u"无法保存记录文件")) && text.contains(gbk(path())) ? 0 : 2;
-    });
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(readFile(), "old\r\n");
+TEST_F(EnterRecord, ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileHolds) {
+    const struct {
+        const char* name;
+        QFileDevice::Permissions directoryAccess;
+        QFileDevice::Permissions fileAccess;
+        QByteArray message;
+        QByteArray fileAfter;
+    } cases[] = {
+        {"read-only directory and file", QFile::ReadOwner | QFile::ExeOwner, QFile::ReadOwner,
+         saveFailedMessage(path()), "old\r\n"},
+        // Without read access the directory cannot be opened to flush the rename.
+        {"directory that cannot be synced", QFile::WriteOwner | QFile::ExeOwner,
+         QFile::ReadOwner | QFile::WriteOwner, saveNotSyncedMessage(path()),
+         QByteArrayList(entry.begin(), entry.end()).join("---") + "\r\n"},
+    };
+    for (const auto& [name, directoryAccess, fileAccess, message, fileAfter] : cases) {
+        SCOPED_TRACE(name);
+        table.clearRows();
+        informer.shown.clear();
+        writeFile("old\r\n");
+        ASSERT_TRUE(setAccessForAll(path(), fileAccess) &&
+                    setAccessForAll(dir.path(), directoryAccess));
+        const int result = runAsOrdinaryUser([&] {
+            fillFields(entry);
+            enterRecord(desk);
+            if (table.rowCount() != 1)
+                return 1;
+            return informer.shown.size() == 1 && informer.shown[0].text == message ? 0 : 2;
+        });
+        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(result, 0) << "1: the row is gone, 2: another message";
+        EXPECT_EQ(readFile(), fileAfter);
+    }
 }
 
 } // namespace

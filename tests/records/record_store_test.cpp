@@ -178,27 +178,50 @@ TEST_F(RecordStore, FileWithoutReadPermissionIsUnreadable) {
     EXPECT_EQ(result, 0);
 }
 
-TEST_F(RecordStore, FailedSaveInReadOnlyDirectoryKeepsTheFormerFile) {
-    writeFile(kExampleFile);
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner | QFile::ReadOther |
-                                                      QFile::ExeOther));
-    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                  QFile::ReadOther | QFile::WriteOther));
-    // The file itself is writable: only the directory refuses the new version.
+// Saves one row as an ordinary user in a directory and over a file with the given access,
+// and tells what the save achieved: 0 to 3 from the outcome's written and synced.
+int saveAsOrdinaryUser(const QString& directory, QFileDevice::Permissions directoryAccess,
+                       const QString& file, QFileDevice::Permissions fileAccess) {
+    if (!setAccessForAll(directory, directoryAccess) || !setAccessForAll(file, fileAccess))
+        return -2;
     const int result = runAsOrdinaryUser([&] {
         RecordTable table;
-        addRow(table, kColumn17);
-        if (QFileInfo(dir.path()).isWritable())
-            return 3;
-        if (saveRegister(path(), table))
-            return 1;
-        RecordTable reloaded;
-        return loadRegister(path(), reloaded) && reloaded.rowCount() == 2 ? 0 : 2;
+        table.appendRow();
+        table.setCell(0, SpecimenNumber, "new");
+        const SaveOutcome outcome = saveRegister(file, table);
+        return int(outcome.written) | int(outcome.synced) << 1;
     });
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, 0);
+    setAccessForAll(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return result;
+}
+
+constexpr int kWrittenAndSynced = 3;
+constexpr int kWrittenNotSynced = 1;
+constexpr int kNotWritten = 0;
+
+TEST_F(RecordStore, ReadOnlyDirectoryWithAWritableFileSavesInPlace) {
+    writeFile(kExampleFile);
+    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::ReadOwner | QFile::ExeOwner, path(),
+                                 QFile::ReadOwner | QFile::WriteOwner),
+              kWrittenAndSynced);
+    EXPECT_EQ(readFile(), "new---------------\r\n");
+}
+
+TEST_F(RecordStore, ReadOnlyDirectoryAndFileKeepTheFormerFile) {
+    writeFile(kExampleFile);
+    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::ReadOwner | QFile::ExeOwner, path(),
+                                 QFile::ReadOwner),
+              kNotWritten);
     EXPECT_EQ(readFile(), kExampleFile);
+}
+
+TEST_F(RecordStore, DirectoryThatCannotBeSyncedStillHoldsTheNewVersion) {
+    writeFile(kExampleFile);
+    // Without read access the directory cannot be opened to flush the rename.
+    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::WriteOwner | QFile::ExeOwner, path(),
+                                 QFile::ReadOwner | QFile::WriteOwner),
+              kWrittenNotSynced);
+    EXPECT_EQ(readFile(), "new---------------\r\n");
 }
 
 TEST_F(RecordStore, RoundTripKeepsLongAndUnusualCells) {

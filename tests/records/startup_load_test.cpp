@@ -33,7 +33,12 @@ TEST_F(StartupLoad, NextNumberFollowsTheRowCountNotTheStoredNumbers) {
               "9---1---a---b---7---c\r\n"
               "9---1---a---b---7---c\r\n"
               "40---2---a---b---7---c\r\n");
-    const QDateTime before = QFileInfo(path()).lastModified();
+    // An old time, which a save with the same bytes would renew all the same.
+    const QDateTime before(QDate(2001, 1, 1), QTime(0, 0));
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                file.setFileTime(before, QFileDevice::FileModificationTime));
+    file.close();
     startupLoad(table, fields, informer, path());
     EXPECT_EQ(table.rowCount(), 4);
     EXPECT_EQ(table.cellText(3, SpecimenNumber), "40");

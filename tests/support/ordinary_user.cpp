@@ -1,5 +1,7 @@
 #include "ordinary_user.h"
 
+#include <QFile>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,4 +22,11 @@ int runAsOrdinaryUser(const std::function<int()>& body) {
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+bool setAccessForAll(const QString& path, QFileDevice::Permissions ownerAccess) {
+    // Qt's permission bits hold owner, user, group and other in successive nibbles.
+    const auto owner = ownerAccess.toInt() & 0x7000;
+    return QFile::setPermissions(
+        path, QFileDevice::Permissions::fromInt(owner | owner >> 8 | owner >> 12));
 }

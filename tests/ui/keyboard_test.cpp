@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QStringList kTabRing = {
@@ -87,6 +89,47 @@ TEST_F(KeyboardTest, EscInTheInPlaceEditorClosesTheWindowAndDropsTheEdit) {
     EXPECT_EQ(cell(0, 0), "1");
     EXPECT_TRUE(boxes.seen.isEmpty());
     EXPECT_EQ(readFile("lq.vx"), stored);
+}
+
+TEST_F(KeyboardTest, EnterInTheDatePickerLeavesATypedMoldingDateAlone) {
+    openShown();
+    auto* picker = control<QDateTimeEdit>("datePicker");
+    field("moldingDateField")->setText(u"2026年3月1日8时"_s);
+    picker->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        press(key);
+        EXPECT_EQ(field("moldingDateField")->text(), u"2026年3月1日8时"_s);
+        EXPECT_EQ(focusedControl(), "datePicker");
+    }
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    press(Qt::Key_Up);
+    EXPECT_EQ(field("moldingDateField")->text(), u"2026年3月3日10时30分"_s)
+        << "a real change of the picker still writes the molding date";
+}
+
+TEST_F(KeyboardTest, TheSpaceBarTicksTheFocusedRowFromAnyOfItsCells) {
+    writeThreeRows();
+    const QByteArray stored = readFile("lq.vx");
+    openShown();
+    const QAbstractItemModel& model = *list()->model();
+    auto ticked = [&](int row) {
+        return model.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    };
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex cellIndex = model.index(1, column);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(cellIndex).center());
+        ASSERT_EQ(list()->currentIndex(), cellIndex);
+        press(Qt::Key_Space);
+        EXPECT_TRUE(ticked(1)) << column;
+        EXPECT_FALSE(ticked(0) || ticked(2)) << column;
+        press(Qt::Key_Space);
+        EXPECT_FALSE(ticked(1)) << column;
+        // A press soon after another on the same cell would open the number's editor.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, {200, 300});
+    }
+    EXPECT_EQ(readFile("lq.vx"), stored) << "a tick saves nothing";
 }
 
 TEST_F(KeyboardTest, EnterPressesNothingAndTheSpaceBarPressesTheFocusedButton) {

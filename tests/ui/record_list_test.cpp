@@ -111,6 +111,19 @@ TEST_F(RecordListTest, HeaderClicksLeaveOrderAndSelectionAlone) {
     EXPECT_FALSE(header.sectionsMovable());
 }
 
+TEST_F(RecordListTest, APressedTitleLooksPressedUntilReleased) {
+    writeThreeRows();
+    openShown();
+    QHeaderView& header = *list()->horizontalHeader();
+    const QPoint title(header.sectionViewportPosition(Location) + 10, header.height() / 2);
+    const QImage untouched = header.grab().toImage();
+    QTest::mousePress(header.viewport(), Qt::LeftButton, {}, title);
+    EXPECT_NE(header.grab().toImage(), untouched);
+    QTest::mouseRelease(header.viewport(), Qt::LeftButton, {}, title);
+    EXPECT_EQ(header.grab().toImage(), untouched);
+    EXPECT_FALSE(list()->selectionModel()->hasSelection());
+}
+
 TEST_F(RecordListTest, SelectionShowsOnTheFirstCellOnlyAndOnlyWithFocus) {
     writeThreeRows();
     openShown();

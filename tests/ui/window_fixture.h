@@ -35,15 +35,16 @@ protected:
         file.write(bytes);
     }
 
-    // Three rows; the second is due on the clock's day.
+    // Three rows; the second is due on the clock's day. The empty last line stands for no row,
+    // and no save writes it: a check that nothing was saved can see a save.
     void writeThreeRows() const {
         writeFile("lq.vx", gbk(u"1---2---柱---2026年2月1日---28---3月1日\r\n"
                                u"2---3---梁---2026年2月2日---28---3月2日\r\n"
-                               u"3---1---板---2026年2月3日---28---3月3日\r\n"));
+                               u"3---1---板---2026年2月3日---28---3月3日\r\n\r\n"));
     }
 
     MainWindow& open() {
-        window = std::make_unique<MainWindow>(storeFile(), clock);
+        window = std::make_unique<MainWindow>(storeFile(), clock, nullptr);
         return *window;
     }
 

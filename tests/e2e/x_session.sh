@@ -1,0 +1,152 @@
+# Sourced by the session tests: a private X server with a real window manager, the program
+# started in a directory of its own under a fixed date, and helpers that drive it with real
+# input events and wait for conditions, never for a fixed time.
+#
+# The sourcing script sets program (the built executable) and artifacts (a directory for
+# screenshots), then calls start_x_session. It gets $work, the program's directory.
+
+readonly title='Quorvel  Halvaren ---- Venlor'
+
+# xdotool types and iconv converts Chinese text only in a UTF-8 locale; the caller's locale
+# may be anything, or none at all.
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE
+
+for tool in Xvfb xdpyinfo openbox xdotool xprop xwininfo import compare faketime iconv cmp; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+mkdir -p "$artifacts" "$work/home"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: $*" >&2
+  import -window root "$artifacts/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+# Polls a command every twentieth of a second for up to 20 seconds.
+wait_until() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+gbk() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t GBK; }
+
+running() { kill -0 "$1" 2>/dev/null; }
+
+wm_owns_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# --- the X session -------------------------------------------------------------------------
+start_x_session() {
+  export HOME=$work/home
+  unset WAYLAND_DISPLAY
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_until test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n1 "$work/display")
+  # A window manager started before the server answers gives up at once.
+  wait_until xdpyinfo >/dev/null 2>&1 || fail "the X server did not answer"
+  local attempt
+  for attempt in 1 2 3; do
+    openbox >"$work/openbox.log" 2>&1 &
+    local wm=$!
+    pids+=("$wm")
+    wait_until eval 'wm_owns_screen || ! running '"$wm" && running "$wm" && return 0
+    kill "$wm" 2>/dev/null || true
+  done
+  fail "openbox did not take the screen"
+}
+
+# --- the program ---------------------------------------------------------------------------
+store_is() { cmp -s "$work/lq.vx" "$1"; }
+expect_store() {
+  wait_until store_is "$1" || {
+    iconv -f GBK -t UTF-8 "$work/lq.vx" >&2 || true
+    fail "$2"
+  }
+}
+
+app_pid=
+window=
+# Starts the program from its directory at the given local time (faketime's form) and
+# waits for its window to be shown and active.
+start_program() {
+  cp "$program" "$work/quorvel"
+  # As on a Chinese desktop: the picker's long date form and the fonts' choice of CJK glyphs
+  # follow LANG. Where the C library lacks that locale, Qt keeps UTF-8 text all the same.
+  (cd "$work" && exec env -u LC_ALL LANG=zh_CN.UTF-8 \
+    faketime --exclude-monotonic "$1" ./quorvel) >"$work/program.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
+    fail "the main window did not appear"
+  xdotool windowactivate --sync "$window"
+}
+
+# Whether the program has ended: gone, or a zombie waiting for its status to be read.
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid") || return 0
+  [[ $state == Z* ]]
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_status() {
+  wait_until program_ended || fail "the program did not end ($1)"
+  local status=0
+  wait "$app_pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after $1"
+}
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The program's visible window, other than the main one, with the given title. Titles are
+# read as UTF-8 from _NET_WM_NAME, which xdotool's name search does not match reliably.
+box_titled() {
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
+    [ "$candidate" != "$window" ] || continue
+    xprop -id "$candidate" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\"" && echo "$candidate"
+  done
+  return 0
+}
+box_open() { [ -n "$(box_titled "$1")" ]; }
+
+# Waits for the message box of the given title, checks that the store is as given while it is
+# open (when given), then closes it with the key of its OK button.
+close_box() {
+  wait_until box_open "$1" || fail "no message box \"$1\" after $2"
+  [ -z "${3:-}" ] || store_is "$3" || fail "the store changed while \"$1\" was open after $2"
+  xdotool windowactivate --sync "$(box_titled "$1" | head -n1)" key Return
+  wait_until eval '! box_open "$1"' || fail "the box \"$1\" stayed open after $2"
+}
+
+# The top-left corner of the window's frame on the screen.
+frame_origin() {
+  local x y extents
+  x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r left _ top _ <<<"$extents"
+  echo "$((x - left)) $((y - top))"
+}
+
+# Saves the window's frame (title bar and all) as a picture.
+screenshot() {
+  local x y
+  read -r x y <<<"$(frame_origin)"
+  import -window root -crop "488x578+$x+$y" +repage "$1"
+}
