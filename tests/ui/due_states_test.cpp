@@ -101,42 +101,49 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     writeOneRowInEachState();
     openShown();
     const LookProbe probe(*window, clock, nullptr);
-    std::set<std::tuple<QRgb, bool, QString>> looks;
+    using Mark = DueStateDelegate::Mark;
+    std::set<std::tuple<QRgb, bool, Mark>> looks;
+    std::set<Mark> marks;
     const QString dates[] = {u"2月27日"_s, u"3月2日"_s, u"3月4日"_s, u"3月30日"_s, u"7月85日"_s};
+    const DueState states[] = {DueState::Overdue, DueState::Today, DueState::Soon, DueState::Later,
+                               DueState::NeverFound};
     for (int row = 0; row < 5; ++row) {
         const QStyleOptionViewItem option = probe.optionFor(*list(), dueCell(row));
-        EXPECT_TRUE(option.text.endsWith(dates[row])) << "the date stays whole";
-        const QString mark = option.text.chopped(dates[row].size());
-        looks.insert({option.palette.color(QPalette::Text).rgb(), option.font.bold(), mark});
-        if (row == 3) {
-            EXPECT_EQ(option.text, dates[row]) << "a later date has no mark";
-            EXPECT_FALSE(option.font.bold());
-            EXPECT_EQ(option.palette.color(QPalette::Text), QColor(Qt::black));
-        } else {
-            EXPECT_FALSE(mark.isEmpty()) << "told apart without colour, row " << row;
-        }
+        EXPECT_EQ(option.text, dates[row]) << "the date stays as it is";
+        const DueStateDelegate::Look look = DueStateDelegate::lookOf(states[row]);
+        EXPECT_EQ(option.palette.color(QPalette::Text), look.colour) << row;
+        EXPECT_EQ(option.font.bold(), look.bold) << row;
+        looks.insert({look.colour.rgb(), look.bold, look.mark});
+        marks.insert(look.mark);
     }
     EXPECT_EQ(looks.size(), 5u) << "five states, five looks";
-    std::set<QString> marks;
-    for (const auto& look : looks)
-        marks.insert(std::get<2>(look));
     EXPECT_EQ(marks.size(), 5u) << "the marks alone tell every state apart";
+    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Overdue).bold);
+    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Today).bold);
+    const DueStateDelegate::Look later = DueStateDelegate::lookOf(DueState::Later);
+    EXPECT_EQ(std::tuple(later.colour, later.bold, later.mark),
+              std::tuple(QColor(Qt::black), false, Mark::None))
+        << "a later date looks as any other cell";
 
-    // Painted: each marked date in its colour, and nothing else in colour.
+    // Painted: each mark and date in its state's colour, a later date and the other cells
+    // black, with no state's colour anywhere else.
     const QImage shown = shownList();
-    const DueState states[] = {DueState::Overdue, DueState::Today, DueState::Soon};
-    for (int row = 0; row < 3; ++row) {
-        const std::set<QRgb> painted = coloursIn(shown, list()->visualRect(dueCell(row)));
-        EXPECT_TRUE(holds(painted, DueStateDelegate::lookOf(states[row]).colour)) << row;
-        EXPECT_FALSE(holds(painted, Qt::black)) << row;
-    }
-    EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(dueCell(4))),
-                      DueStateDelegate::lookOf(DueState::NeverFound).colour));
-    EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(dueCell(3))), Qt::black));
     for (int row = 0; row < 5; ++row) {
+        const QRect cell = list()->visualRect(dueCell(row));
+        const std::set<QRgb> painted = coloursIn(shown, cell);
+        const std::set<QRgb> markStrip =
+            coloursIn(shown, QRect(cell.left(), cell.top(), 4 + cell.height() / 2, cell.height()));
+        for (const DueState state : states) {
+            const QColor colour = DueStateDelegate::lookOf(state).colour;
+            if (state == states[row]) {
+                EXPECT_TRUE(holds(painted, colour)) << row;
+                EXPECT_EQ(holds(markStrip, colour), state != DueState::Later) << row;
+            } else if (state != DueState::Later) {
+                EXPECT_FALSE(holds(painted, colour)) << row;
+            }
+        }
         const QModelIndex location = list()->model()->index(row, Location);
-        const std::set<QRgb> painted = coloursIn(shown, list()->visualRect(location));
-        EXPECT_TRUE(holds(painted, Qt::black)) << "other cells stay black, row " << row;
+        EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(location)), Qt::black)) << row;
         EXPECT_EQ(list()->itemDelegateForIndex(location), list()->itemDelegate());
     }
 }
