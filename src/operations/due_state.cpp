@@ -4,6 +4,7 @@
 #include "lead_in.h"
 #include "text_forms.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -28,37 +29,36 @@ bool hasCharacterAt(QByteArrayView text, qsizetype at, const char (&character)[3
     return at + 1 < text.size() && text[at] == character[0] && text[at + 1] == character[1];
 }
 
+// A month and a day; a month of 0 stands for none. Plain integers rather than optionals:
+// returned in a register, which counting a large register feels.
 struct MonthDay {
-    int month;
-    int day;
+    int month = 0;
+    int day = 0;
+    explicit operator bool() const { return month != 0; }
 };
 
-// The number written at the start of text as the program writes numbers: a digit other
-// than 0 first and at most `maxDigits` digits. `at` moves past it.
-std::optional<int> ownNumber(QByteArrayView text, qsizetype& at, int maxDigits) {
+// The number written at `at` as the program writes numbers: a digit other than 0 first and at
+// most two digits; 0 where there is none. `at` moves past it.
+int ownNumber(QByteArrayView text, qsizetype& at) {
     if (at >= text.size() || text[at] < '1' || text[at] > '9')
-        return std::nullopt;
-    int value = 0;
-    const qsizetype start = at;
-    for (; at < text.size() && CharacterWalk::isDigit(text[at]); ++at) {
-        if (at - start == maxDigits)
-            return std::nullopt;
-        value = value * 10 + (text[at] - '0');
-    }
-    return value;
+        return 0;
+    int value = text[at++] - '0';
+    if (at < text.size() && CharacterWalk::isDigit(text[at]))
+        value = value * 10 + (text[at++] - '0');
+    return at < text.size() && CharacterWalk::isDigit(text[at]) ? 0 : value;
 }
 
 // A month-day text of the program's own form starting at `at`: the form that today's
 // month-day text takes on some day of the year.
-std::optional<MonthDay> monthDayAt(QByteArrayView text, qsizetype at) {
-    const std::optional<int> month = ownNumber(text, at, 2);
-    if (!month || *month > 12 || !hasCharacterAt(text, at, kMonth))
-        return std::nullopt;
+MonthDay monthDayAt(QByteArrayView text, qsizetype at) {
+    const int month = ownNumber(text, at);
+    if (month == 0 || month > 12 || !hasCharacterAt(text, at, kMonth))
+        return {};
     at += 2;
-    const std::optional<int> day = ownNumber(text, at, 2);
-    if (!day || *day > kLongestMonth[*month] || !hasCharacterAt(text, at, kDay))
-        return std::nullopt;
-    return MonthDay{*month, *day};
+    const int day = ownNumber(text, at);
+    if (day == 0 || day > kLongestMonth[month] || !hasCharacterAt(text, at, kDay))
+        return {};
+    return {month, day};
 }
 
 // A year's digits, leading zeros already removed, as a year the clock can give.
@@ -91,8 +91,8 @@ std::optional<MoldingDay> moldingDay(QByteArrayView cell) {
     if (!year || !hasCharacterAt(cell, at, kYear))
         return std::nullopt;
     at += 2;
-    if (const std::optional<MonthDay> monthDay = monthDayAt(cell, at)) {
-        const QDate day(*year, monthDay->month, monthDay->day);
+    if (const MonthDay monthDay = monthDayAt(cell, at)) {
+        const QDate day(*year, monthDay.month, monthDay.day);
         if (day.isValid())
             return MoldingDay{*year, day};
     }
@@ -110,10 +110,14 @@ public:
         : today_(today), year_(today.year()), month_(today.month()), day_(today.day()) {}
 
     DueReading read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const {
-        std::optional<MonthDay> first;
+        MonthDay first;
         std::optional<int> firstYear;
         for (CharacterWalk walk(dueDateCell); !walk.atEnd(); walk.next()) {
-            const std::optional<MonthDay> monthDay = monthDayAt(dueDateCell, walk.position());
+            // Most characters start no number: passed over without a call.
+            const char lead = dueDateCell[walk.position()];
+            if (lead < '1' || lead > '9')
+                continue;
+            const MonthDay monthDay = monthDayAt(dueDateCell, walk.position());
             if (!monthDay)
                 continue;
             const LeadIn leadIn = walk.leadIn();
@@ -122,10 +126,10 @@ public:
             std::optional<int> year;
             if (leadIn.kind == LeadIn::Year) {
                 year = clockYear(leadIn.year);
-                if (!year || !QDate::isValid(*year, monthDay->month, monthDay->day))
+                if (!year || !QDate::isValid(*year, monthDay.month, monthDay.day))
                     continue;
             }
-            if (monthDay->month == month_ && monthDay->day == day_ && (!year || *year == year_))
+            if (monthDay.month == month_ && monthDay.day == day_ && (!year || *year == year_))
                 return {DueState::Today, today_};
             if (!first) {
                 first = monthDay;
@@ -134,8 +138,8 @@ public:
         }
         if (!first)
             return {};
-        const QDate date = firstYear ? QDate(*firstYear, first->month, first->day)
-                                     : dateWithoutYear(*first, moldingDateCell);
+        const QDate date = firstYear ? QDate(*firstYear, first.month, first.day)
+                                     : dateWithoutYear(first, moldingDateCell);
         const qint64 days = today_.daysTo(date);
         if (days < 0)
             return {DueState::Overdue, date};
