@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14
-  xvfb openbox xdotool x11-utils imagemagick faketime fonts-noto-cjk
+  xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime fonts-noto-cjk
 )
 
 missing=()

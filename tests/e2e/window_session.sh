@@ -63,10 +63,10 @@ grab "$list_area" "$work/list-before-entry.png"
 # An entry: the number field has the focus and holds 4; Tab walks groups, location, age and
 # the molding date, selecting each field's text. The molding date is typed by hand; Enter in
 # the date picker after it must leave it alone.
-xdotool key Tab type --delay 120 '2'
-xdotool key Tab type --delay 120 '柱'
-xdotool key Tab type --delay 120 '28'
-xdotool key Tab type --delay 120 '2026年3月1日8时'
+for text in 2 柱 28 2026年3月1日8时; do
+  xdotool key Tab
+  type_text "$text"
+done
 xdotool key Tab Return
 click 128 512 # 录入
 gbk '1---2---柱---2026年2月1日---28---3月1日' \
@@ -135,16 +135,21 @@ store_untouched "$work/expected" || fail "the second copy changed the store"
 [ -e "$work/lq.vx.lock" ] || fail "the second copy removed the first one's lock"
 
 # Presses at a point of the window and moves the pointer on in small steps while the button is
-# held, until the frame follows; false when it never does.
+# held, until the frame follows; false when it never does. The window manager holds the
+# pointer for a while after it ends a move, and takes a press in that time for itself: a
+# drag that did not take is made again.
 drag_moves() {
-  local before deadline=$((SECONDS + 20))
+  local before step deadline=$((SECONDS + 20))
   before=$(frame_origin)
-  xdotool mousemove --window "$window" "$1" "$2" mousedown 1
-  until [ "$(frame_origin)" != "$before" ]; do
-    ((SECONDS < deadline)) || { xdotool mouseup 1; return 1; }
-    xdotool mousemove_relative --sync 3 2
+  while ((SECONDS < deadline)); do
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+    for ((step = 0; step < 20; step++)); do
+      xdotool mousemove_relative --sync 3 2
+      [ "$(frame_origin)" = "$before" ] || { xdotool mouseup 1; return 0; }
+    done
+    xdotool mouseup 1
   done
-  xdotool mouseup 1
+  return 1
 }
 drag_off() {
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1
@@ -153,13 +158,19 @@ drag_off() {
 # Opens the about box and closes it. The program handles input in order, so once the box is
 # there every earlier press and release has been handled, and the window manager has seen
 # every move that they could have started.
+# A click that the window manager took for itself is made again; one that the program took
+# opens the box, which holds off the clicks after it.
 about_round_trip() {
-  click 452 420 # 关于
-  wait_until box_open '软件简介' || {
+  local attempt
+  for attempt in 1 2 3 4 5; do
     program_ended && fail "$1 ended the program"
-    fail "no about box after $1"
-  }
-  close_box '软件简介' "$1"
+    click 452 420 # 关于
+    if wait_until_for 4 box_open '软件简介'; then
+      close_box '软件简介' "$1"
+      return 0
+    fi
+  done
+  fail "no about box after $1"
 }
 
 drag_moves 20 421 || fail "a drag on a label did not move the window"

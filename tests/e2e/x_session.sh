@@ -12,7 +12,8 @@ readonly title='Quorvel  Halvaren ---- Venlor'
 export LC_ALL=C.UTF-8
 unset LANG LANGUAGE
 
-for tool in Xvfb xdpyinfo openbox xdotool xprop xwininfo import compare faketime iconv cmp; do
+for tool in Xvfb xdpyinfo openbox xdotool xmodmap xprop xwininfo import compare faketime iconv \
+  cmp; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
@@ -34,14 +35,16 @@ fail() {
   exit 1
 }
 
-# Polls a command every twentieth of a second for up to 20 seconds.
-wait_until() {
-  local deadline=$((SECONDS + 20))
+# Polls a command every twentieth of a second for up to the given number of seconds.
+wait_until_for() {
+  local deadline=$((SECONDS + $1))
+  shift
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
   done
 }
+wait_until() { wait_until_for 20 "$@"; }
 
 gbk() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t GBK; }
 
@@ -53,7 +56,10 @@ wm_owns_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'w
 start_x_session() {
   export HOME=$work/home
   unset WAYLAND_DISPLAY
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # Without -noreset the server would drop the keys mapped for typing whenever its last
+  # client leaves, as between two runs of the program.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_until test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$work/display")
@@ -68,6 +74,27 @@ start_x_session() {
     kill "$wm" 2>/dev/null || true
   done
   fail "openbox did not take the screen"
+}
+
+# --- typing --------------------------------------------------------------------------------
+# xdotool types a character that the keymap lacks by remapping a spare key for it and back
+# again, and a busy program reads such keys under a later mapping: characters come out
+# wrong or not at all. Each such character gets a spare key of its own, once, for the whole
+# session.
+mapped_characters=
+type_text() {
+  local text=$1 char keysym i
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    [[ $char == [[:ascii:]] || $mapped_characters == *"$char"* ]] && continue
+    local spare
+    spare=$(xmodmap -pke | awk '$2 > 8 && NF == 3 && !found {print $2; found = 1}')
+    [ -n "$spare" ] || fail "no spare key left for $char"
+    keysym=$(printf 'U%04X' "'$char")
+    xmodmap -e "keycode $spare = $keysym"
+    mapped_characters+=$char
+  done
+  xdotool type --delay 120 "$text"
 }
 
 # --- the program ---------------------------------------------------------------------------
