@@ -44,6 +44,10 @@ std::optional<double> ratio(std::optional<double> figure, std::optional<double> 
     return *figure / *reference;
 }
 
+std::optional<double> milliseconds(std::optional<double> seconds) {
+    return seconds ? std::optional(*seconds * 1000) : std::nullopt;
+}
+
 std::optional<double> growth(const GoalReporter& report, const std::string& benchmark) {
     return ratio(report.seconds(benchmark + "/100000"), report.seconds(benchmark + "/10000"));
 }
@@ -78,6 +82,10 @@ void GoalReporter::printGoals() const {
          [](const GoalReporter& r) {
              return ratio(r.seconds("startup/10000"), r.seconds("startup_bare_window"));
          }},
+        {"paint_states_100000", " ms", 16,
+         [](const GoalReporter& r) { return milliseconds(r.seconds("paint_states/100000")); }},
+        {"due_counts_100000", " ms", 16,
+         [](const GoalReporter& r) { return milliseconds(r.seconds("due_counts/100000")); }},
         {"memory_100000_above_bare_window", " MiB", 64,
          [](const GoalReporter& r) -> std::optional<double> {
              const auto program = r.counter("startup/100000", "peak_rss_mib");

@@ -61,8 +61,9 @@ void deleteTicked(RegisterDesk& desk) {
 
 void deleteDue(RegisterDesk& desk) {
     const DateTime now = desk.clock.currentDateTime();
-    const QList<QByteArray> removed = deleteRowsWhere(
-        desk.table, [&](int row) { return isDueToday(desk.table, row, now.date()); });
+    const DueTodayRule rule(now.date());
+    const QList<QByteArray> removed =
+        deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, rule); });
     desk.informer.notify(toGbk(u"删除完毕。"));
     logSaveAndReload(desk, now, u"删除到期", removed);
 }

@@ -2,7 +2,9 @@
 
 #include "about_and_exit.h"
 #include "deleting.h"
+#include "due_counts_tip.h"
 #include "due_date.h"
+#include "due_state_delegate.h"
 #include "due_today.h"
 #include "gbk_text.h"
 #include "info_box.h"
@@ -82,7 +84,8 @@ QDateTime asQDateTime(const DateTime& moment) {
 MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      desk_{table_, *this, *this, clock, storeFile}, registerLock_(registerLock) {
+      desk_{table_, *this, *this, clock, storeFile}, registerLock_(registerLock),
+      dayWatch_(clock, [this] { list_->viewport()->update(); }) {
     // A parentless tool window would otherwise not end the program when it closes.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Quorvel  Halvaren ---- Venlor"));
@@ -102,6 +105,7 @@ void MainWindow::buildControls() {
     list_ = new RecordList(table_, *this, this);
     list_->setObjectName(QStringLiteral("recordList"));
     list_->setGeometry(8, 8, 472, 392);
+    list_->setItemDelegateForColumn(DueDate, new DueStateDelegate(*this, desk_.clock, list_));
 
     for (std::size_t role = 0; role < fields_.size(); ++role) {
         auto* field = new QLineEdit(this);
@@ -138,6 +142,7 @@ void MainWindow::buildControls() {
     buttons_.remove = addButton(group, "deleteButton", u"删除", {80, 24, 64, 32});
     buttons_.dueToday = addButton(group, "dueTodayButton", u"今日到期", {152, 24, 64, 32});
     buttons_.removeDue = addButton(group, "deleteDueButton", u"删除到期", {224, 24, 64, 32});
+    new DueCountsTip(*buttons_.dueToday, table_, desk_.clock);
 
     auto field = [this](EntryField role) { return fields_[static_cast<int>(role)]; };
     new WindowKeys(*this, {field(EntryField::Number), field(EntryField::Groups),

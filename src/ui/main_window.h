@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "day_watch.h"
 #include "entry_fields.h"
 #include "informer.h"
 #include "record_table.h"
@@ -41,6 +42,7 @@ private:
     RecordTable table_;
     RegisterDesk desk_;
     QLockFile* registerLock_;
+    DayWatch dayWatch_;
     std::array<QLineEdit*, 6> fields_{};
     QDateTimeEdit* picker_ = nullptr;
     RecordList* list_ = nullptr;

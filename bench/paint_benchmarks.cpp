@@ -1,0 +1,45 @@
+#include "bench_desk.h"
+#include "bench_registry.h"
+#include "due_state.h"
+#include "due_state_delegate.h"
+#include "list_background.h"
+#include "record_list.h"
+
+#include <QPixmap>
+#include <QScrollBar>
+
+namespace {
+
+// A screenful of the record list, as large as the window shows it, on its stripes, scrolled
+// to the register's last rows: drawn plain, or with every due-date cell in its due state.
+void paint(benchmark::State& state, bool withStates) {
+    BenchDesk bench;
+    bench.prepare(static_cast<int>(state.range(0)));
+    RecordList list(bench.table, bench.informer, nullptr);
+    if (withStates)
+        list.setItemDelegateForColumn(DueDate,
+                                      new DueStateDelegate(bench.informer, bench.clock, &list));
+    list.resize(472, 392);
+    applyListBackground(list, bench.dir.path());
+    list.show();
+    list.scrollToBottom();
+    QPixmap screen(list.viewport()->size());
+    for (auto _ : state)
+        list.viewport()->render(&screen);
+}
+
+// The three counts of the 今日到期 tooltip over the whole register.
+void dueCounts(benchmark::State& state) {
+    BenchDesk bench;
+    bench.prepare(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countDueStates(bench.table, bench.clock.currentDateTime().date()));
+}
+
+} // namespace
+
+void registerPaintBenchmarks() {
+    benchmark::RegisterBenchmark("paint_plain", paint, false)->Apply(atBenchSizes);
+    benchmark::RegisterBenchmark("paint_states", paint, true)->Apply(atBenchSizes);
+    benchmark::RegisterBenchmark("due_counts", dueCounts)->Apply(atBenchSizes);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "record_table.h"
+
+#include <QByteArray>
+#include <QDate>
+
+// Where a specimen stands against today: its test is overdue, due today, due within the next
+// three days, due later, or its due-date cell names no date that 今日到期 could ever find.
+enum class DueState { Overdue, Today, Soon, Later, NeverFound };
+
+struct DueReading {
+    DueState state = DueState::NeverFound;
+    // The date read from the cell: today for Today, null for NeverFound.
+    QDate date;
+};
+
+// Today is exactly when isDueToday holds. Otherwise the first date in the due-date cell that
+// the due-today rule could find on some day decides. A year written in front of it is its
+// year; a date without one lies on or after the molding date, where the molding-date cell
+// begins with a year, since the program writes a due date without its year only within the
+// year of entry; failing that, it is the one of that month and day nearest to today.
+DueReading readDueState(QByteArrayView dueDateCell, QByteArrayView moldingDateCell,
+                        const QDate& today);
+DueReading readDueState(const RecordTable& table, int row, const QDate& today);
+
+// The state in words, with the date read: 已逾期 3 天（2026年1月11日）, 今天到期,
+// 2 天后到期（1月16日 星期五）, 今日到期无法找到这个日期.
+QByteArray dueStateTip(const DueReading& reading, const QDate& today);
+
+struct DueCounts {
+    int today = 0;
+    int overdue = 0;
+    int soon = 0;
+};
+
+DueCounts countDueStates(const RecordTable& table, const QDate& today);
+
+// 今天到期 N 个，已逾期 M 个，三天内到期 K 个.
+QByteArray dueCountsTip(const DueCounts& counts);

@@ -1,0 +1,199 @@
+#include "window_fixture.h"
+
+#include "due_state_delegate.h"
+
+#include <QHelpEvent>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
+
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kCream(252, 252, 235);
+
+// The window's own delegate class, opened up to show the option it draws a cell with.
+class LookProbe : public DueStateDelegate {
+public:
+    using DueStateDelegate::DueStateDelegate;
+
+    QStyleOptionViewItem optionFor(const QAbstractItemView& list, const QModelIndex& index) const {
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        initStyleOption(&option, index);
+        return option;
+    }
+};
+
+double luminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The distinct colours painted inside a rectangle of the list.
+std::set<QRgb> coloursIn(const QImage& image, const QRect& area) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+bool holds(const std::set<QRgb>& colours, const QColor& colour) {
+    return colours.count(colour.rgb() & 0xFFFFFF) > 0;
+}
+
+class DueStatesTest : public WindowTest {
+protected:
+    // One row in each state on 2 March 2026, the clock's day.
+    void writeOneRowInEachState() const {
+        writeFile("lq.vx", gbk(u"1---2---柱---2026年2月1日8时0分---26---2月27日\r\n"
+                               u"2---3---梁---2026年2月2日9时5分---28---3月2日\r\n"
+                               u"3---1---板---2026年2月4日10时0分---28---3月4日\r\n"
+                               u"4---2---柱---2026年3月2日10时0分---28---3月30日\r\n"
+                               u"5---3---梁---2025年5月1日8时0分---100---7月85日\r\n"));
+    }
+
+    QModelIndex dueCell(int row) const { return list()->model()->index(row, DueDate); }
+
+    QString tipAt(QWidget* widget, QPoint at) const {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::text();
+    }
+
+    QString cellTip(int row) const {
+        return tipAt(list()->viewport(), list()->visualRect(dueCell(row)).center());
+    }
+
+    QString countsTip() const {
+        QPushButton* dueToday = button("dueTodayButton");
+        return tipAt(dueToday, dueToday->rect().center());
+    }
+
+    QImage shownList() const { return list()->viewport()->grab().toImage(); }
+};
+
+TEST_F(DueStatesTest, StateColoursStayReadableOnBothStripes) {
+    for (const DueState state :
+         {DueState::Overdue, DueState::Today, DueState::Soon, DueState::NeverFound}) {
+        const QColor colour = DueStateDelegate::lookOf(state).colour;
+        EXPECT_GE(contrast(colour, kWhite), 4.5) << colour.name().toStdString();
+        EXPECT_GE(contrast(colour, kCream), 4.5) << colour.name().toStdString();
+    }
+}
+
+TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
+    writeOneRowInEachState();
+    openShown();
+    const LookProbe probe(*window, clock, nullptr);
+    using Mark = DueStateDelegate::Mark;
+    std::set<std::tuple<QRgb, bool, Mark>> looks;
+    std::set<Mark> marks;
+    const QString dates[] = {u"2月27日"_s, u"3月2日"_s, u"3月4日"_s, u"3月30日"_s, u"7月85日"_s};
+    const DueState states[] = {DueState::Overdue, DueState::Today, DueState::Soon, DueState::Later,
+                               DueState::NeverFound};
+    for (int row = 0; row < 5; ++row) {
+        const QStyleOptionViewItem option = probe.optionFor(*list(), dueCell(row));
+        EXPECT_EQ(option.text, dates[row]) << "the date stays as it is";
+        const DueStateDelegate::Look look = DueStateDelegate::lookOf(states[row]);
+        EXPECT_EQ(option.palette.color(QPalette::Text), look.colour) << row;
+        EXPECT_EQ(option.font.bold(), look.bold) << row;
+        looks.insert({look.colour.rgb(), look.bold, look.mark});
+        marks.insert(look.mark);
+    }
+    EXPECT_EQ(looks.size(), 5u) << "five states, five looks";
+    EXPECT_EQ(marks.size(), 5u) << "the marks alone tell every state apart";
+    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Overdue).bold);
+    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Today).bold);
+    const DueStateDelegate::Look later = DueStateDelegate::lookOf(DueState::Later);
+    EXPECT_EQ(std::tuple(later.colour, later.bold, later.mark),
+              std::tuple(QColor(Qt::black), false, Mark::None))
+        << "a later date looks as any other cell";
+
+    // Painted: each mark and date in its state's colour, a later date and the other cells
+    // black, with no state's colour anywhere else.
+    const QImage shown = shownList();
+    for (int row = 0; row < 5; ++row) {
+        const QRect cell = list()->visualRect(dueCell(row));
+        const std::set<QRgb> painted = coloursIn(shown, cell);
+        const std::set<QRgb> markStrip =
+            coloursIn(shown, QRect(cell.left(), cell.top(), 4 + cell.height() / 2, cell.height()));
+        for (const DueState state : states) {
+            const QColor colour = DueStateDelegate::lookOf(state).colour;
+            if (state == states[row]) {
+                EXPECT_TRUE(holds(painted, colour)) << row;
+                EXPECT_EQ(holds(markStrip, colour), state != DueState::Later) << row;
+            } else if (state != DueState::Later) {
+                EXPECT_FALSE(holds(painted, colour)) << row;
+            }
+        }
+        const QModelIndex location = list()->model()->index(row, Location);
+        EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(location)), Qt::black)) << row;
+        EXPECT_EQ(list()->itemDelegateForIndex(location), list()->itemDelegate());
+    }
+}
+
+TEST_F(DueStatesTest, TodayIsWhat今日到期Lists) {
+    writeOneRowInEachState();
+    openShown();
+    QTest::mouseClick(button("dueTodayButton"), Qt::LeftButton);
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen[0].text, u"到期编号如下\n2\n"_s);
+    EXPECT_EQ(cellTip(1), u"今天到期"_s);
+}
+
+TEST_F(DueStatesTest, TooltipsSayTheStateAndTheCounts) {
+    writeOneRowInEachState();
+    openShown();
+    EXPECT_EQ(cellTip(0), u"已逾期 3 天（2026年2月27日）"_s);
+    EXPECT_EQ(cellTip(1), u"今天到期"_s);
+    EXPECT_EQ(cellTip(2), u"2 天后到期（3月4日 星期三）"_s);
+    EXPECT_EQ(cellTip(3), u"28 天后到期（3月30日 星期一）"_s);
+    EXPECT_EQ(cellTip(4), u"今日到期无法找到这个日期"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个"_s);
+}
+
+TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
+    writeOneRowInEachState();
+    clock.now = {2026, 3, 2, 23, 59, 59};
+    openShown();
+    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个"_s);
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& count) : count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    list()->viewport()->installEventFilter(&counter);
+
+    clock.now = {2026, 3, 3, 0, 0, 0};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 4000))
+        << "the list is painted again at midnight";
+    const QImage shown = shownList();
+    EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(dueCell(1))),
+                      DueStateDelegate::lookOf(DueState::Overdue).colour));
+    EXPECT_EQ(cellTip(1), u"已逾期 1 天（2026年3月2日）"_s);
+    EXPECT_EQ(cellTip(2), u"1 天后到期（3月4日 星期三）"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 2 个，三天内到期 1 个"_s);
+    list()->viewport()->removeEventFilter(&counter);
+}
+
+} // namespace
