@@ -109,7 +109,8 @@ expect_store() {
 app_pid=
 window=
 # Starts the program from its directory at the given local time (faketime's form) and
-# waits for its window to be shown and active.
+# waits for its window to be shown and active, for up to a minute: twenty seconds were once
+# too few on this machine with four other jobs running.
 start_program() {
   cp "$program" "$work/quorvel"
   # As on a Chinese desktop: the picker's long date form and the fonts' choice of CJK glyphs
@@ -118,7 +119,7 @@ start_program() {
     faketime --exclude-monotonic "$1" ./quorvel) >"$work/program.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
     fail "the main window did not appear"
   xdotool windowactivate --sync "$window"
 }
