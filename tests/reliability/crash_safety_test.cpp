@@ -327,8 +327,10 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
                 "before the store was rewritten; %d rows logged\n",
                 deletionsSeen, kKills, reg.inBoth(), reg.logged());
     EXPECT_EQ(straysAfterStart(storeFile), QStringList());
+    // Kills must have fallen after deletions had reached the log, and among them between
+    // the log and the store's rewrite, where a row could be lost, or they proved nothing.
     EXPECT_GT(deletionsSeen, kKills / 10);
-    EXPECT_LT(deletionsSeen, kKills);
+    EXPECT_GT(reg.inBoth(), kKills / 20);
 }
 
 } // namespace
