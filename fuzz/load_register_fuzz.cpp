@@ -1,3 +1,4 @@
+#include "gbk_text.h"
 #include "record_store.h"
 
 #include <QFile>
@@ -6,30 +7,62 @@
 #include <cstdint>
 #include <cstdlib>
 
-// loadRegister on any file: it reads it, gives at most one row per line, and a row is
-// never longer than the text it came from.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QTemporaryDir dir;
-    const QString path = dir.filePath("lq.vx");
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+namespace {
+
+struct Loaded {
+    QList<QByteArray> cells;
+    ForeignText foreign;
+};
+
+Loaded load(const QString& path, const QByteArray& bytes) {
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
     }
     RecordTable table;
-    if (!loadRegister(path, table))
+    Loaded loaded;
+    if (!loadRegister(path, table, &loaded.foreign))
         std::abort();
-    const QByteArray text =
-        bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-    if (table.rowCount() > text.count("\r\n") + 1)
-        std::abort();
-    qsizetype cellBytes = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         for (int column = 0; column < kColumnCount; ++column)
-            cellBytes += table.cellText(row, column).size();
+            loaded.cells.append(table.cellText(row, column).toByteArray());
     }
-    if (cellBytes > text.size())
+    return loaded;
+}
+
+} // namespace
+
+// loadRegister on any file: it reads it, gives at most one row per line, and a row is
+// never longer than the text it came from. A GBK file that another program re-saved, with
+// bare line feeds or in UTF-8, gives the rows of the file as it was.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath("lq.vx");
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray text =
+        bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
+    const Loaded loaded = load(path, bytes);
+    if (loaded.cells.size() / kColumnCount > text.count('\n') + 1)
         std::abort();
+    qsizetype cellBytes = 0;
+    for (const QByteArray& cell : loaded.cells)
+        cellBytes += cell.size();
+    // Only a conversion from UTF-8 can make the text longer.
+    if (!loaded.foreign.utf8 && cellBytes > text.size())
+        std::abort();
+
+    // The rest is about GBK text, line ends and all, that the program reads as it stands.
+    if (loaded.foreign.utf8 || loaded.foreign.bareLineFeeds || toGbk(fromGbk(text)) != text)
+        return 0;
+    const Loaded fromUtf8 = load(path, "\xEF\xBB\xBF" + fromGbk(text).toUtf8());
+    if (fromUtf8.cells != loaded.cells || !fromUtf8.foreign.utf8)
+        std::abort();
+    const qsizetype lineEnds = text.count("\r\n");
+    if (lineEnds > 0 && text.count('\r') == lineEnds && text.count('\n') == lineEnds) {
+        const Loaded withLineFeeds = load(path, QByteArray(text).replace("\r\n", "\n"));
+        if (withLineFeeds.cells != loaded.cells || !withLineFeeds.foreign.bareLineFeeds)
+            std::abort();
+    }
     return 0;
 }

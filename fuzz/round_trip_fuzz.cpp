@@ -1,9 +1,12 @@
+#include "gbk_text.h"
 #include "record_store.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -21,6 +24,15 @@ bool wellFormed(const QByteArray& cell) {
     return true;
 }
 
+// A file whose text is valid UTF-8 holding a character beyond ASCII is read as a copy that
+// another program saved in UTF-8. The program's GBK texts of dates are never valid UTF-8,
+// but the fuzzer's cells may be.
+bool readAsUtf8(const QByteArray& text) {
+    return text.isValidUtf8() && std::any_of(text.begin(), text.end(), [](char byte) {
+               return static_cast<unsigned char>(byte) >= 0x80;
+           });
+}
+
 bool carriable(const SpecimenRecord& record) {
     for (const QByteArray& cell : record) {
         if (!wellFormed(cell))
@@ -29,9 +41,31 @@ bool carriable(const SpecimenRecord& record) {
     return recordStoreProblem(record) == StoreProblem::None;
 }
 
+bool loadsBack(const QString& path, const std::vector<SpecimenRecord>& records,
+               ForeignText* foreign = nullptr) {
+    RecordTable loaded;
+    if (!loadRegister(path, loaded, foreign) || loaded.rowCount() != int(records.size()))
+        return false;
+    for (int row = 0; row < loaded.rowCount(); ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            if (loaded.cellText(row, column) != records[row][column])
+                return false;
+        }
+    }
+    return true;
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::abort();
+}
+
 } // namespace
 
-// Every table whose rows the store can carry saves and loads back identical, row for row.
+// Every table whose rows the store can carry saves and loads back identical, row for row;
+// so does its file after another program turned its line ends into line feeds or saved it
+// in UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QTemporaryDir dir;
     const QString path = dir.filePath("lq.vx");
@@ -48,14 +82,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     table.appendRows(records);
     if (!saveRegister(path, table))
         std::abort();
-    RecordTable loaded;
-    if (!loadRegister(path, loaded) || loaded.rowCount() != int(records.size()))
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         std::abort();
-    for (int row = 0; row < loaded.rowCount(); ++row) {
-        for (int column = 0; column < kColumnCount; ++column) {
-            if (loaded.cellText(row, column) != records[row][column])
-                std::abort();
-        }
-    }
+    const QByteArray text = file.readAll();
+    file.close();
+    if (readAsUtf8(text))
+        return 0;
+    if (!loadsBack(path, records))
+        std::abort();
+
+    ForeignText foreign;
+    write(path, QByteArray(text).replace("\r\n", "\n"));
+    if (!loadsBack(path, records, &foreign) || foreign.bareLineFeeds != !records.empty())
+        std::abort();
+    // Only text that GBK decodes and encodes back unchanged has a UTF-8 form to save.
+    if (toGbk(fromGbk(text)) != text)
+        return 0;
+    write(path, "\xEF\xBB\xBF" + fromGbk(text).toUtf8());
+    if (!loadsBack(path, records, &foreign) || !foreign.utf8)
+        std::abort();
     return 0;
 }

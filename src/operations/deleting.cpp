@@ -1,8 +1,10 @@
 #include "deleting.h"
 
+#include "deletion_log.h"
 #include "due_today.h"
 #include "record_store.h"
 #include "store_messages.h"
+#include "text_forms.h"
 
 #include <vector>
 
@@ -20,24 +22,48 @@ void saveAndReload(RegisterDesk& desk) {
         desk.informer.notify(unreadableStoreMessage(desk.storeFile));
 }
 
+// The removed rows reach the deletion log before the store file is rewritten, so that a
+// crash between the two leaves them in both files, never in neither. A log that cannot be
+// written does not stop the deletion; the user hears of it after the deletion's own
+// messages.
+void logSaveAndReload(RegisterDesk& desk, const DateTime& when, QStringView caption,
+                      const QList<QByteArray>& removed) {
+    const QString logFile = deletionLogPath(desk.storeFile);
+    const bool logged =
+        removed.isEmpty() ||
+        appendToDeletionLog(logFile, dateText(when) + ' ' + toGbk(caption), removed);
+    saveAndReload(desk);
+    if (!logged)
+        desk.informer.notify(deletionLogFailedMessage(logFile));
+}
+
 } // namespace
 
-void deleteRowsWhere(RecordTable& table, const std::function<bool(int row)>& test) {
+QList<QByteArray> deleteRowsWhere(RecordTable& table, const std::function<bool(int row)>& test) {
     std::vector<bool> doomed(table.rowCount());
-    for (int row = 0; row < table.rowCount(); ++row)
+    QList<QByteArray> removed;
+    for (int row = 0; row < table.rowCount(); ++row) {
         doomed[row] = test(row);
+        if (doomed[row])
+            removed.append(table.storeLine(row).toByteArray());
+    }
     table.deleteRows(doomed);
+    return removed;
 }
 
 void deleteTicked(RegisterDesk& desk) {
-    deleteRowsWhere(desk.table, [&](int row) { return desk.table.isChecked(row); });
+    const DateTime now = desk.clock.currentDateTime();
+    const QList<QByteArray> removed =
+        deleteRowsWhere(desk.table, [&](int row) { return desk.table.isChecked(row); });
     desk.informer.notify(toGbk(u"已经删除选中！"));
-    saveAndReload(desk);
+    logSaveAndReload(desk, now, u"删除", removed);
 }
 
 void deleteDue(RegisterDesk& desk) {
-    const DueTodayRule rule(desk.clock.currentDateTime().date());
-    deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, rule); });
+    const DateTime now = desk.clock.currentDateTime();
+    const DueTodayRule rule(now.date());
+    const QList<QByteArray> removed =
+        deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, rule); });
     desk.informer.notify(toGbk(u"删除完毕。"));
-    saveAndReload(desk);
+    logSaveAndReload(desk, now, u"删除到期", removed);
 }

@@ -12,3 +12,8 @@ QString fromGbk(QByteArrayView bytes) {
     QStringDecoder decoder("GB18030");
     return decoder.decode(bytes);
 }
+
+QByteArray gbkFromUtf8(QByteArrayView utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    return toGbk(QString(decoder.decode(utf8)));
+}

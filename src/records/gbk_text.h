@@ -8,3 +8,7 @@
 // character that GBK lacks.
 QByteArray toGbk(QStringView text);
 QString fromGbk(QByteArrayView bytes);
+
+// UTF-8 text, a leading byte-order mark dropped, as the program's GBK bytes: for a store
+// file that another program has saved in UTF-8.
+QByteArray gbkFromUtf8(QByteArrayView utf8);

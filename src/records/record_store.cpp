@@ -1,17 +1,19 @@
 #include "record_store.h"
 
+#include "disk_sync.h"
+#include "gbk_text.h"
 #include "split_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QByteArrayView kLineEnd = "\r\n";
+constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -45,16 +48,16 @@ RegisterLine parseRegisterLine(QByteArrayView line) {
     return RegisterLine(std::span(fields.data(), used));
 }
 
-// QSaveFile flushes the new content to disk before renaming it over the old file, but
-// leaves the rename itself in the directory's cache: after a power cut the former
-// version could come back although the save had been taken as done.
-bool syncDirectory(const QString& directory) {
-    const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
+// Text that another program has saved in UTF-8: it starts with the byte-order mark, or it
+// is valid UTF-8 and holds a character beyond ASCII. GBK text practically never is, as the
+// second byte of almost every GBK character cannot follow its first in UTF-8.
+bool isUtf8Text(QByteArrayView text) {
+    if (text.startsWith(kUtf8ByteOrderMark))
+        return true;
+    const auto beyondAscii = std::find_if(text.begin(), text.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    return beyondAscii != text.end() && text.sliced(beyondAscii - text.begin()).isValidUtf8();
 }
 
 QByteArray registerText(const RecordTable& table) {
@@ -75,28 +78,68 @@ QByteArray registerText(const RecordTable& table) {
     return bytes;
 }
 
-} // namespace
-
-SaveOutcome saveRegister(const QString& path, const RecordTable& table) {
-    const QByteArray bytes = registerText(table);
-    const QString directory = QFileInfo(path).absolutePath();
-    QSaveFile file(path);
-    // A lab may keep the program in a folder that only the register file is writable in:
-    // writing that file in place keeps the entry, where refusing would lose it.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    const bool inPlace = !QFileInfo(directory).isWritable();
-    file.write(bytes);
-    // A new version is flushed by the commit and made to stay by syncing the directory
-    // after the rename; a file written in place has only its own data to flush.
-    const bool dataSynced = !inPlace || (file.flush() && ::fdatasync(file.handle()) == 0);
-    if (!file.commit())
-        return {};
-    return {.written = true, .synced = dataSynced && (inPlace || syncDirectory(directory))};
+// A store file that is a link to another file is saved where the link leads, so that the
+// link stays.
+QString linkTarget(const QString& path) {
+    QString target = path;
+    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
 }
 
-bool loadRegister(const QString& path, RecordTable& table) {
+} // namespace
+
+SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
+    const QByteArray bytes = registerText(table);
+    const QString path = linkTarget(storeFile);
+    const QString directory = QFileInfo(path).absolutePath();
+    const QString unfinished = unfinishedSavePath(storeFile);
+    // The new version is written under a name of the program's own, so that a save cut
+    // short leaves nothing but that name, which the next save or start removes.
+    QFile::remove(unfinished);
+    const QByteArray name = QFile::encodeName(unfinished);
+    struct stat former {};
+    const bool replacing = ::stat(QFile::encodeName(path).constData(), &former) == 0;
+    // Never through a link: the new file is created here or not at all.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A lab may keep the program in a folder that only the register file is writable
+        // in: writing that file in place keeps the entry, where refusing would lose it. A
+        // crash part-way could leave it cut short.
+        if (QFileInfo(directory).isWritable())
+            return {};
+        QFile file(path);
+        if (!replacing || !file.open(QIODevice::WriteOnly))
+            return {};
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        return {.written = written, .synced = written && ::fdatasync(file.handle()) == 0};
+    }
+    QFile file;
+    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    // The new version keeps who may read and write the register.
+    if (replacing)
+        ::fchmod(fd, former.st_mode & 07777);
+    // The data reaches the disk before the rename, and the rename before the save counts
+    // as done: after a power cut the former version could otherwise come back, or an
+    // empty file.
+    const bool synced = file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(fd) == 0;
+    file.close();
+    if (!synced || ::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(unfinished);
+        return {};
+    }
+    return {.written = true, .synced = syncDirectory(directory)};
+}
+
+QString unfinishedSavePath(const QString& storeFile) {
+    return linkTarget(storeFile) + u".saving"_s;
+}
+
+void removeUnfinishedSave(const QString& storeFile) {
+    QFile::remove(unfinishedSavePath(storeFile));
+}
+
+bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign) {
     QFile file(path);
     if (!file.exists())
         return true;
@@ -109,8 +152,19 @@ bool loadRegister(const QString& path, RecordTable& table) {
     if (zero >= 0)
         text.truncate(zero);
 
+    ForeignText found;
+    found.utf8 = isUtf8Text(text);
+    if (found.utf8)
+        text = gbkFromUtf8(text);
+    // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
+    // holds one keeps it as its only line end.
+    found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);
+    if (foreign)
+        *foreign = found;
+
     // Lines are only looked at, not kept: only the cells are copied out of the text.
-    const QList<QByteArrayView> lines = splitText(text, kLineEnd);
+    const QList<QByteArrayView> lines =
+        splitText(text, found.bareLineFeeds ? QByteArrayView("\n") : kLineEnd);
     std::vector<RegisterLine> rows;
     rows.reserve(lines.size());
     for (const QByteArrayView line : lines) {

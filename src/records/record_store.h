@@ -24,9 +24,24 @@ struct SaveOutcome {
 // could leave cut short.
 SaveOutcome saveRegister(const QString& path, const RecordTable& table);
 
+// Where a save writes the new version before renaming it over the store file. A crash
+// before the rename leaves it there; no other program's file has this name.
+QString unfinishedSavePath(const QString& storeFile);
+void removeUnfinishedSave(const QString& storeFile);
+
+// What another program had made of the store file's text. Its rows are read all the same,
+// and the next save writes the file in the store's own form again.
+struct ForeignText {
+    // Every "\r\n" turned into a bare line feed: each line feed ends a line.
+    bool bareLineFeeds = false;
+    // Saved in UTF-8: converted to GBK, GB18030 for a character that GBK lacks.
+    bool utf8 = false;
+};
+
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty
 // register. False when the file exists but cannot be read: the table is then left empty.
-bool loadRegister(const QString& path, RecordTable& table);
+// When foreign is given, it tells what another program had changed in the file.
+bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign = nullptr);
 
 // Why a cell would not come back from the store as written, if it would not.
 enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };

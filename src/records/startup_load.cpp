@@ -5,9 +5,14 @@
 
 void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
                  const QString& storeFile) {
+    // Nothing else removes what a save cut short by a crash left beside the store file.
+    removeUnfinishedSave(storeFile);
     table.clearRows();
-    const bool readable = loadRegister(storeFile, table);
+    ForeignText foreign;
+    const bool readable = loadRegister(storeFile, table, &foreign);
     fields.setFieldText(EntryField::Number, QByteArray::number(table.rowCount() + 1));
     if (!readable)
         informer.notify(unreadableStoreMessage(storeFile));
+    else if (foreign.bareLineFeeds || foreign.utf8)
+        informer.notify(foreignStoreMessage(storeFile, foreign));
 }

@@ -42,3 +42,18 @@ QByteArray storeProblemMessage(StoreProblem problem) {
     }
     return {};
 }
+
+QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign) {
+    QString text = u"记录文件曾被其他程序改动过：\r\n"_s + QDir::toNativeSeparators(storeFile);
+    if (foreign.bareLineFeeds)
+        text += u"\r\n文件的换行已被改成单个换行符，现已按换行逐行读入全部记录；"
+                u"下次保存时将改回本程序的换行（\\r\\n）。"_s;
+    if (foreign.utf8)
+        text += u"\r\n文件已被另存为 UTF-8 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
+    return toGbk(text + u"\r\n请核对列表中的记录。"_s);
+}
+
+QByteArray deletionLogFailedMessage(const QString& logFile) {
+    return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
+                 u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s);
+}

@@ -16,3 +16,8 @@ QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded);
 QByteArray saveNotSyncedMessage(const QString& storeFile);
 QByteArray unreadableStoreMessage(const QString& storeFile);
 QByteArray storeProblemMessage(StoreProblem problem);
+// Told once at start when another program had changed the store file's line ends or its
+// encoding: every row was read, and the next save writes the file in its own form again.
+QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign);
+// A deletion went on although its rows could not be written to the deletion log.
+QByteArray deletionLogFailedMessage(const QString& logFile);

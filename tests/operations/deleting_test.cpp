@@ -1,9 +1,14 @@
 #include "deleting.h"
 
+#include "deletion_log.h"
+
 #include "desk_fixture.h"
 #include "ordinary_user.h"
 #include "record_entry.h"
 #include "store_messages.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -12,6 +17,11 @@ protected:
     // Checks, at the moment the message is shown, that the file is not yet written.
     void expectMessageBeforeSave() {
         informer.onShow = [this] { fileWhenShown = readFile(); };
+    }
+
+    QByteArray readLog() const {
+        QFile file(deletionLogPath(path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
     QByteArray fileWhenShown;
@@ -112,12 +122,13 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
     } cases[] = {
         {"the file read again",
          QFile::ReadOwner,
-         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), true)},
+         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), true),
+          deletionLogFailedMessage(deletionLogPath(path()))},
          {"A", "B"}},
         {"the file unreadable too",
          {},
          {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), false),
-          unreadableStoreMessage(path())},
+          unreadableStoreMessage(path()), deletionLogFailedMessage(deletionLogPath(path()))},
          {}},
     };
     for (const auto& [name, fileAccess, messages, rowsAfter] : cases) {
@@ -143,13 +154,108 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
     }
 }
 
+// Rows as addRows makes them, as their store file lines.
+QByteArray storeLine(const char* number, QStringView due) {
+    return number + gbk(u"---1---柱---2025年12月8日9时0分---28---") + gbk(due) + "\r\n";
+}
+
+TEST_F(Deleting, RemovedRowsGoToTheLogByteForByteEachUnderItsHeading) {
+    addRows({{"A", gbk(u"1月5日")}, {"B", "x"}, {"C", gbk(u"1月5日")}, {"D", "x"}});
+    tick(1);
+    tick(3);
+    deleteTicked(desk);
+    const QString log = deletionLogPath(path());
+    EXPECT_EQ(QFileInfo(log).fileName(), u"已删除的试块记录.txt");
+    QByteArray expected =
+        gbk(u"2026年1月5日10时30分 删除\r\n") + storeLine("B", u"x") + storeLine("D", u"x");
+    EXPECT_EQ(readLog(), expected);
+
+    clock.now = {2026, 1, 5, 17, 0, 9};
+    deleteDue(desk);
+    expected += "\r\n" + gbk(u"2026年1月5日17时0分9秒 删除到期\r\n") + storeLine("A", u"1月5日") +
+                storeLine("C", u"1月5日");
+    EXPECT_EQ(readLog(), expected);
+    EXPECT_EQ(readFile(), "");
+    EXPECT_EQ(informer.shown.size(), 2) << "a written log adds no message";
+}
+
+TEST_F(Deleting, NothingRemovedWritesNoLog) {
+    addRows({{"A", "x"}});
+    deleteTicked(desk);
+    deleteDue(desk);
+    EXPECT_FALSE(QFileInfo::exists(deletionLogPath(path())));
+}
+
+TEST_F(Deleting, InPlaceEditIsLoggedAsTheTableHoldsIt) {
+    addRows({{"A", "x"}});
+    ASSERT_TRUE(table.setData(table.index(0, 0), QByteArray("A7"), Qt::EditRole));
+    tick(0);
+    deleteTicked(desk);
+    EXPECT_TRUE(readLog().endsWith(storeLine("A7", u"x")));
+}
+
+struct LogBlock {
+    const char* name;
+    // Puts something in the log's place that the user "nobody" cannot write.
+    std::function<bool(const QString& logFile)> block;
+};
+
+void PrintTo(const LogBlock& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnwritableLog : public Deleting, public testing::WithParamInterface<LogBlock> {};
+
+// The deletion goes on as if there were no log; the user is told last, naming the log.
+TEST_P(UnwritableLog, DoesNotStopTheDeletionAndIsTold) {
+    const QString log = deletionLogPath(path());
+    ASSERT_TRUE(GetParam().block(log));
+    addRows({{"A", "x"}, {"B", "x"}});
+    writeFile("");
+    // Others may write the directory and the store, so that only the log stands in the way.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::WriteOther | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadOther | QFile::WriteOther));
+    const int result = runAsOrdinaryUser([&] {
+        tick(0);
+        deleteTicked(desk);
+        if (informer.shown.size() != 2 || informer.shown[0].text != gbk(u"已经删除选中！"))
+            return 1;
+        const QByteArray told = informer.shown[1].text;
+        if (!told.startsWith(gbk(u"无法写入删除记录文件")) ||
+            !told.contains(gbk(QDir::toNativeSeparators(log))))
+            return 2;
+        return numbers() == QList<QByteArray>{"B"} ? 0 : 3;
+    });
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(), storeLine("B", u"x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, UnwritableLog,
+    testing::Values(LogBlock{"read_only_file",
+                             [](const QString& log) {
+                                 QFile file(log);
+                                 return file.open(QIODevice::WriteOnly) && file.write("old\r\n") &&
+                                        file.setPermissions(QFile::ReadOwner | QFile::ReadOther);
+                             }},
+                    LogBlock{"directory_in_its_place",
+                             [](const QString& log) { return QDir().mkdir(log); }}),
+    [](const testing::TestParamInfo<LogBlock>& info) { return info.param.name; });
+
 TEST(DeleteRowsWhere, RemovesEveryMatchKeepingTheOrder) {
     RecordTable table;
     for (const char* number : {"a", "b", "c", "d", "e", "f", "g"}) {
         table.appendRow();
         table.setCell(table.rowCount() - 1, SpecimenNumber, number);
     }
-    deleteRowsWhere(table, [](int row) { return row != 1 && row != 4; });
+    const QList<QByteArray> removed =
+        deleteRowsWhere(table, [](int row) { return row != 1 && row != 4; });
+    EXPECT_EQ(removed.size(), 5);
+    EXPECT_EQ(removed[1], "c---------------");
     ASSERT_EQ(table.rowCount(), 2);
     EXPECT_EQ(table.cellText(0, SpecimenNumber), "b");
     EXPECT_EQ(table.cellText(1, SpecimenNumber), "e");

@@ -33,10 +33,10 @@ protected:
         return result;
     }
 
-    QList<SpecimenRecord> loadFile(const QByteArray& bytes) const {
+    QList<SpecimenRecord> loadFile(const QByteArray& bytes, ForeignText* foreign = nullptr) const {
         writeFile(bytes);
         RecordTable table;
-        EXPECT_TRUE(loadRegister(path(), table));
+        EXPECT_TRUE(loadRegister(path(), table, foreign));
         return rows(table);
     }
 };
@@ -107,6 +107,7 @@ struct LoadCase {
     const char* name;
     QByteArray file;
     QList<SpecimenRecord> rows;
+    ForeignText foreign = {};
 };
 
 void PrintTo(const LoadCase& c, std::ostream* out) {
@@ -116,8 +117,19 @@ void PrintTo(const LoadCase& c, std::ostream* out) {
 class LoadRegister : public RecordStore, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadRegister, GivesTheRows) {
-    EXPECT_EQ(loadFile(GetParam().file), GetParam().rows);
+    ForeignText foreign{.bareLineFeeds = true, .utf8 = true};
+    EXPECT_EQ(loadFile(GetParam().file, &foreign), GetParam().rows);
+    EXPECT_EQ(foreign.bareLineFeeds, GetParam().foreign.bareLineFeeds);
+    EXPECT_EQ(foreign.utf8, GetParam().foreign.utf8);
 }
+
+constexpr ForeignText kLineFeeds{.bareLineFeeds = true};
+constexpr ForeignText kUtf8{.utf8 = true};
+const QByteArray kUtf8Mark = "\xEF\xBB\xBF";
+const QByteArray kExampleUtf8 =
+    QStringView(u"17---3---柱---2024年10月8日14时30分---28---11月5日\r\n"
+                u"18---4---梁---2024年10月8日15时5分---7---10月15日\r\n")
+        .toUtf8();
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadRegister,
@@ -143,9 +155,36 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"empty_lines_give_no_row",
                  "\r\na---b---c---d---e---f\r\n\r\n\r\ng\r\n",
                  {{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}}},
-        LoadCase{"bare_line_feeds_are_one_line",
-                 "a---b---c---d---e---f\ng---h\n",
+        LoadCase{
+            "bare_line_feeds_end_lines",
+            "a---b---c---d---e---f\ng---h\n\ni",
+            {{"a", "b", "c", "d", "e", "f"}, {"g", "h", "", "", "", ""}, {"i", "", "", "", "", ""}},
+            kLineFeeds},
+        LoadCase{"one_crlf_keeps_line_feeds_in_cells",
+                 "a---b---c---d---e---f\ng---h\r\n",
                  {{"a", "b", "c", "d", "e", "f\ng"}}},
+        LoadCase{"utf8_with_mark", kUtf8Mark + kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
+        LoadCase{"utf8_without_mark", kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
+        LoadCase{"utf8_with_mark_and_line_feeds",
+                 kUtf8Mark + QByteArray(kExampleUtf8).replace("\r\n", "\n"),
+                 {kColumn17, kBeam18},
+                 {.bareLineFeeds = true, .utf8 = true}},
+        LoadCase{"utf8_mark_on_ascii",
+                 kUtf8Mark + "a---b---c---d---e---f\r\n",
+                 {{"a", "b", "c", "d", "e", "f"}},
+                 kUtf8},
+        LoadCase{"utf8_outside_gbk_becomes_gb18030",
+                 QStringView(u"1---2---𠀀😀---é©---28---€\r\n").toUtf8(),
+                 {{"1", "2", gbk(u"𠀀😀"), gbk(u"é©"), "28", gbk(u"€")}},
+                 kUtf8},
+        LoadCase{"gbk_rows_are_not_utf8",
+                 gbk(u"1---2---柱---2026年3月1日---28---3月29日\r\n"),
+                 {{"1", "2", gbk(u"柱"), gbk(u"2026年3月1日"), "28", gbk(u"3月29日")}}},
+        // C1 AA CD A8 has the shape of UTF-8 but is not: C1 would begin an overlong form.
+        LoadCase{"gbk_looking_like_utf8_is_not_utf8",
+                 gbk(u"联通---1---a---b---c---d\r\n"),
+                 {{gbk(u"联通"), "1", "a", "b", "c", "d"}}},
+        LoadCase{"ascii_is_not_foreign", "a---b---c---d---e---f", {{"a", "b", "c", "d", "e", "f"}}},
         LoadCase{"separator_inside_double_byte_is_missed",
                  "\xD6-----b---c---d---e---f\r\n",
                  {{"\xD6-", "-b", "c", "d", "e", "f"}}}),
@@ -222,6 +261,41 @@ TEST_F(RecordStore, DirectoryThatCannotBeSyncedStillHoldsTheNewVersion) {
                                  QFile::ReadOwner | QFile::WriteOwner),
               kWrittenNotSynced);
     EXPECT_EQ(readFile(), "new---------------\r\n");
+}
+
+TEST_F(RecordStore, SaveLeavesNothingBesideTheStoreAndKeepsWhoMayReadIt) {
+    writeFile(kExampleFile);
+    const QFileDevice::Permissions access = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path(), access));
+    const QFileDevice::Permissions before = QFile::permissions(path());
+    // What a save cut short left, here a link that must not be written through.
+    const QString elsewhere = dir.filePath("elsewhere");
+    ASSERT_TRUE(QFile::copy(path(), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, unfinishedSavePath(path())));
+
+    RecordTable table;
+    addRow(table, kColumn17);
+    ASSERT_TRUE(saveRegister(path(), table));
+    EXPECT_EQ(readFile(), kExampleFile.left(52));
+    EXPECT_EQ(QFile::permissions(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              (QStringList{"elsewhere", "lq.vx"}));
+    QFile other(elsewhere);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), kExampleFile);
+}
+
+TEST_F(RecordStore, StoreFileThatIsALinkIsSavedWhereItLeads) {
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("register.vx");
+    ASSERT_TRUE(QFile::link(target, path()));
+    RecordTable table;
+    addRow(table, kColumn17);
+    ASSERT_TRUE(saveRegister(path(), table));
+    ASSERT_TRUE(saveRegister(path(), table));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(readFile(), kExampleFile.left(52));
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"register.vx"});
 }
 
 TEST_F(RecordStore, RoundTripKeepsLongAndUnusualCells) {

@@ -53,7 +53,8 @@ TEST_F(BadInput, TenMegabyteSingleLineIsOneRow) {
     EXPECT_EQ(table.cellText(0, Age), "e");
     EXPECT_EQ(table.cellText(0, DueDate), huge);
 
-    writeFile(huge + "\n" + huge);
+    // A line feed inside a file with "\r\n" line ends belongs to its cell.
+    writeFile(huge + "\n" + huge + "\r\n");
     reload();
     ASSERT_EQ(table.rowCount(), 1);
     EXPECT_EQ(table.cellText(0, SpecimenNumber).size(), 2 * huge.size() + 1);
