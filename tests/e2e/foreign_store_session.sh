@@ -12,21 +12,13 @@ artifacts=$2
 source "$(dirname "$0")/x_session.sh"
 readonly today='2026-03-02 10:00:00'
 
-# Starts the program like start_program (and waits as long), but first closes the one message
-# that the start shows about the store file, before the window appears; no second one may
-# follow. Searching for the window meanwhile, as start_program does, fails: xdotool's search
-# ends with an X error when the box closes under it.
+# Starts the program and closes the one message that the start shows about the store file,
+# before the window appears; no second one may follow.
 start_program_told() {
-  cp "$program" "$work/quorvel"
-  (cd "$work" && exec env -u LC_ALL LANG=zh_CN.UTF-8 \
-    faketime --exclude-monotonic "$today" ./quorvel) >"$work/program.log" 2>&1 &
-  app_pid=$!
-  pids+=("$app_pid")
+  launch_program "$today"
   close_box '提示' "the start on a register with $1"
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
-    fail "the main window did not appear after the message about $1"
-  box_open '提示' && fail "a second message at start about $1"
-  xdotool windowactivate --sync "$window"
+  await_main_window "after the message about $1"
+  ! box_open '提示' || fail "a second message at start about $1"
 }
 
 readonly rows=('1---2---柱---2026年2月1日---28---3月1日'

@@ -108,10 +108,8 @@ expect_store() {
 
 app_pid=
 window=
-# Starts the program from its directory at the given local time (faketime's form) and
-# waits for its window to be shown and active, for up to a minute: twenty seconds were once
-# too few on this machine with four other jobs running.
-start_program() {
+# Starts the program from its directory at the given local time (faketime's form).
+launch_program() {
   cp "$program" "$work/quorvel"
   # As on a Chinese desktop: the picker's long date form and the fonts' choice of CJK glyphs
   # follow LANG. Where the C library lacks that locale, Qt keeps UTF-8 text all the same.
@@ -119,9 +117,26 @@ start_program() {
     faketime --exclude-monotonic "$1" ./quorvel) >"$work/program.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" | head -n1) ||
-    fail "the main window did not appear"
+}
+
+# One look for the main window. xdotool's own waiting search ends in an X error, or hangs,
+# when another window closes while it looks, so each look is short and may fail.
+find_main_window() {
+  window=$(timeout 5 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1) ||
+    true
+  [ -n "$window" ]
+}
+
+# Waits for the main window to be shown, for up to a minute (twenty seconds were once too
+# few on this machine with four other jobs running), and activates it.
+await_main_window() {
+  wait_until_for 60 find_main_window || fail "the main window did not appear${1:+ $1}"
   xdotool windowactivate --sync "$window"
+}
+
+start_program() {
+  launch_program "$1"
+  await_main_window
 }
 
 # Whether the program has ended: gone, or a zombie waiting for its status to be read.
