@@ -100,6 +100,10 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const QByteArray name = QFile::encodeName(unfinished);
     struct stat former {};
     const bool replacing = ::stat(QFile::encodeName(path).constData(), &former) == 0;
+    // A register made read-only is kept as it is, although the directory would let a new
+    // version be renamed over it.
+    if (replacing && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return {};
     // Never through a link: the new file is created here or not at all.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {

@@ -217,51 +217,58 @@ TEST_F(RecordStore, FileWithoutReadPermissionIsUnreadable) {
     EXPECT_EQ(result, 0);
 }
 
-// Saves one row as an ordinary user in a directory and over a file with the given access,
-// and tells what the save achieved: 0 to 3 from the outcome's written and synced.
-int saveAsOrdinaryUser(const QString& directory, QFileDevice::Permissions directoryAccess,
-                       const QString& file, QFileDevice::Permissions fileAccess) {
-    if (!setAccessForAll(directory, directoryAccess) || !setAccessForAll(file, fileAccess))
-        return -2;
+struct AccessCase {
+    const char* name;
+    QFileDevice::Permissions directoryAccess;
+    QFileDevice::Permissions fileAccess;
+    bool written;
+    bool synced;
+};
+
+void PrintTo(const AccessCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SaveWithAccess : public RecordStore, public testing::WithParamInterface<AccessCase> {};
+
+// One row saved over the example by an ordinary user, with the directory and the file at the
+// given access for everyone: what the save reports, what the file then holds, and that
+// nothing is left beside it.
+TEST_P(SaveWithAccess, ReportsWhatTheFileHolds) {
+    writeFile(kExampleFile);
+    ASSERT_TRUE(setAccessForAll(path(), GetParam().fileAccess) &&
+                setAccessForAll(dir.path(), GetParam().directoryAccess));
     const int result = runAsOrdinaryUser([&] {
         RecordTable table;
         table.appendRow();
         table.setCell(0, SpecimenNumber, "new");
-        const SaveOutcome outcome = saveRegister(file, table);
+        const SaveOutcome outcome = saveRegister(path(), table);
         return int(outcome.written) | int(outcome.synced) << 1;
     });
-    setAccessForAll(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return result;
+    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, int(GetParam().written) | int(GetParam().synced) << 1)
+        << "1: written, 2: synced";
+    EXPECT_EQ(readFile(), GetParam().written ? "new---------------\r\n" : kExampleFile);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lq.vx"});
 }
 
-constexpr int kWrittenAndSynced = 3;
-constexpr int kWrittenNotSynced = 1;
-constexpr int kNotWritten = 0;
+constexpr QFileDevice::Permissions kReadable = QFile::ReadOwner | QFile::ExeOwner;
+constexpr QFileDevice::Permissions kWritable =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-TEST_F(RecordStore, ReadOnlyDirectoryWithAWritableFileSavesInPlace) {
-    writeFile(kExampleFile);
-    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::ReadOwner | QFile::ExeOwner, path(),
-                                 QFile::ReadOwner | QFile::WriteOwner),
-              kWrittenAndSynced);
-    EXPECT_EQ(readFile(), "new---------------\r\n");
-}
-
-TEST_F(RecordStore, ReadOnlyDirectoryAndFileKeepTheFormerFile) {
-    writeFile(kExampleFile);
-    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::ReadOwner | QFile::ExeOwner, path(),
-                                 QFile::ReadOwner),
-              kNotWritten);
-    EXPECT_EQ(readFile(), kExampleFile);
-}
-
-TEST_F(RecordStore, DirectoryThatCannotBeSyncedStillHoldsTheNewVersion) {
-    writeFile(kExampleFile);
-    // Without read access the directory cannot be opened to flush the rename.
-    EXPECT_EQ(saveAsOrdinaryUser(dir.path(), QFile::WriteOwner | QFile::ExeOwner, path(),
-                                 QFile::ReadOwner | QFile::WriteOwner),
-              kWrittenNotSynced);
-    EXPECT_EQ(readFile(), "new---------------\r\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Access, SaveWithAccess,
+    testing::Values(
+        AccessCase{"writable", kWritable, kWritable, true, true},
+        // Where only the file may be written it is written in place.
+        AccessCase{"read_only_directory", kReadable, kWritable, true, true},
+        AccessCase{"read_only_directory_and_file", kReadable, kReadable, false, false},
+        // A register made read-only is kept, though a new version could be renamed over it.
+        AccessCase{"read_only_file", kWritable, kReadable, false, false},
+        // Without read access the directory cannot be opened to flush the rename.
+        AccessCase{"directory_that_cannot_be_synced", QFile::WriteOwner | QFile::ExeOwner,
+                   kWritable, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordStore, SaveLeavesNothingBesideTheStoreAndKeepsWhoMayReadIt) {
     writeFile(kExampleFile);
