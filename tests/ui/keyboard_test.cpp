@@ -112,9 +112,6 @@ TEST_F(KeyboardTest, TheSpaceBarTicksTheFocusedRowFromAnyOfItsCells) {
     const QByteArray stored = readFile("lq.vx");
     openShown();
     const QAbstractItemModel& model = *list()->model();
-    auto ticked = [&](int row) {
-        return model.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    };
     for (int column = 0; column < model.columnCount(); ++column) {
         const QModelIndex cellIndex = model.index(1, column);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},

@@ -66,10 +66,6 @@ TEST_F(RecordListTest, ClickingACheckBoxTicksAndUnticksOnlyThatRow) {
     writeThreeRows();
     const QByteArray stored = readFile("lq.vx");
     openShown();
-    const QAbstractItemModel& model = *list()->model();
-    auto ticked = [&](int row) {
-        return model.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-    };
     ASSERT_FALSE(ticked(0) || ticked(1) || ticked(2)) << "rows start unticked";
     click(*list(), checkBoxCentre(*list(), 1));
     EXPECT_TRUE(ticked(1));

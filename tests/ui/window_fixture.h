@@ -100,6 +100,10 @@ protected:
     QPushButton* button(const char* name) const { return control<QPushButton>(name); }
     RecordList* list() const { return control<RecordList>("recordList"); }
 
+    bool ticked(int row) const {
+        return list()->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+
     QByteArray cell(int row, int column) const {
         return list()->model()->index(row, column).data().toByteArray();
     }
