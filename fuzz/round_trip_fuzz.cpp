@@ -24,13 +24,15 @@ bool wellFormed(const QByteArray& cell) {
     return true;
 }
 
-// A file whose text is valid UTF-8 holding a character beyond ASCII is read as a copy that
-// another program saved in UTF-8. The program's GBK texts of dates are never valid UTF-8,
-// but the fuzzer's cells may be.
+// A file that begins with the UTF-8 byte-order mark, or whose text is valid UTF-8 holding a
+// character beyond ASCII, is read as a copy that another program saved in UTF-8. The
+// program's GBK texts of dates are never valid UTF-8, but the fuzzer's cells may be, and a
+// first cell may begin with the GBK bytes that spell the mark.
 bool readAsUtf8(const QByteArray& text) {
-    return text.isValidUtf8() && std::any_of(text.begin(), text.end(), [](char byte) {
-               return static_cast<unsigned char>(byte) >= 0x80;
-           });
+    return text.startsWith("\xEF\xBB\xBF") ||
+           (text.isValidUtf8() && std::any_of(text.begin(), text.end(), [](char byte) {
+                return static_cast<unsigned char>(byte) >= 0x80;
+            }));
 }
 
 bool carriable(const SpecimenRecord& record) {
