@@ -2,10 +2,7 @@
 
 namespace {
 
-// GBK bytes of 年, 月, 日, 时, 分 and 秒.
-const QByteArray kYear = QByteArrayLiteral("\xC4\xEA");
-const QByteArray kMonth = QByteArrayLiteral("\xD4\xC2");
-const QByteArray kDay = QByteArrayLiteral("\xC8\xD5");
+// GBK bytes of 时, 分 and 秒.
 const QByteArray kHour = QByteArrayLiteral("\xCA\xB1");
 const QByteArray kMinute = QByteArrayLiteral("\xB7\xD6");
 const QByteArray kSecond = QByteArrayLiteral("\xC3\xEB");
@@ -68,11 +65,11 @@ qint32 integerValue(const QByteArray& text) {
 }
 
 QByteArray monthDayText(qint64 month, qint64 day) {
-    return integerText(month) + kMonth + integerText(day) + kDay;
+    return integerText(month) + kMonthChar + integerText(day) + kDayChar;
 }
 
 QByteArray yearMonthDayText(qint64 year, qint64 month, qint64 day) {
-    return integerText(year) + kYear + monthDayText(month, day);
+    return integerText(year) + kYearChar + monthDayText(month, day);
 }
 
 QByteArray hourMinuteText(qint64 hour, qint64 minute) {

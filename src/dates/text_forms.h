@@ -7,6 +7,11 @@
 // The program's own text forms of numbers and dates, as GBK bytes. Nothing is padded,
 // grouped or zero-filled: 3月5日, 9时5分, 2024年10月8日.
 
+// GBK bytes of 年, 月 and 日, which stand after the year, the month and the day.
+inline constexpr char kYearChar[] = "\xC4\xEA";
+inline constexpr char kMonthChar[] = "\xD4\xC2";
+inline constexpr char kDayChar[] = "\xC8\xD5";
+
 QByteArray integerText(qint64 n);
 
 // The signed 32-bit number that the text begins with, after leading white space and one

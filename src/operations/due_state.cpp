@@ -18,11 +18,6 @@ constexpr int kSoonDays = 3;
 // The longest each month can be, 29 February included.
 constexpr int kLongestMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The GBK bytes of 年, 月 and 日.
-constexpr char kYear[] = "\xC4\xEA";
-constexpr char kMonth[] = "\xD4\xC2";
-constexpr char kDay[] = "\xC8\xD5";
-
 // Whether the two-byte character stands at `at`; compared inline, since a register's count
 // asks this a few times for every row.
 bool hasCharacterAt(QByteArrayView text, qsizetype at, const char (&character)[3]) {
@@ -52,11 +47,11 @@ int ownNumber(QByteArrayView text, qsizetype& at) {
 // month-day text takes on some day of the year.
 MonthDay monthDayAt(QByteArrayView text, qsizetype at) {
     const int month = ownNumber(text, at);
-    if (month == 0 || month > 12 || !hasCharacterAt(text, at, kMonth))
+    if (month == 0 || month > 12 || !hasCharacterAt(text, at, kMonthChar))
         return {};
     at += 2;
     const int day = ownNumber(text, at);
-    if (day == 0 || day > kLongestMonth[month] || !hasCharacterAt(text, at, kDay))
+    if (day == 0 || day > kLongestMonth[month] || !hasCharacterAt(text, at, kDayChar))
         return {};
     return {month, day};
 }
@@ -88,7 +83,7 @@ std::optional<MoldingDay> moldingDay(QByteArrayView cell) {
     while (digits.size() > 1 && digits.front() == '0')
         digits = digits.sliced(1);
     const std::optional<int> year = clockYear(digits);
-    if (!year || !hasCharacterAt(cell, at, kYear))
+    if (!year || !hasCharacterAt(cell, at, kYearChar))
         return std::nullopt;
     at += 2;
     if (const MonthDay monthDay = monthDayAt(cell, at)) {

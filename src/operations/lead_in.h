@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_forms.h"
+
 #include <QByteArrayView>
 
 // What stands in front of a month-day text in a due-date cell, as the due-today rule reads
@@ -40,7 +42,7 @@ public:
         if (first > runStart_)
             return {LeadIn::Digit, {}};
         if (characterBeforeRun_ < 0 ||
-            !text_.sliced(characterBeforeRun_).startsWith(QByteArrayView("\xC4\xEA"))) // 年
+            !text_.sliced(characterBeforeRun_).startsWith(QByteArrayView(kYearChar)))
             return {LeadIn::NoYear, {}};
         QByteArrayView year =
             text_.sliced(runBeforeCharacter_, characterBeforeRun_ - runBeforeCharacter_);
