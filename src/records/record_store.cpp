@@ -22,6 +22,8 @@ namespace {
 
 constexpr QByteArrayView kLineEnd = "\r\n";
 constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// Added to the store file's name for the new version that a save writes before the rename.
+constexpr QLatin1String kUnfinishedSuffix(".saving");
 
 } // namespace
 
@@ -92,17 +94,18 @@ QString linkTarget(const QString& path) {
 SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const QByteArray bytes = registerText(table);
     const QString path = linkTarget(storeFile);
+    const QByteArray target = QFile::encodeName(path);
     const QString directory = QFileInfo(path).absolutePath();
-    const QString unfinished = unfinishedSavePath(storeFile);
+    const QString unfinished = path + kUnfinishedSuffix;
     // The new version is written under a name of the program's own, so that a save cut
     // short leaves nothing but that name, which the next save or start removes.
     QFile::remove(unfinished);
     const QByteArray name = QFile::encodeName(unfinished);
     struct stat former {};
-    const bool replacing = ::stat(QFile::encodeName(path).constData(), &former) == 0;
+    const bool replacing = ::stat(target.constData(), &former) == 0;
     // A register made read-only is kept as it is, although the directory would let a new
     // version be renamed over it.
-    if (replacing && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    if (replacing && ::access(target.constData(), W_OK) != 0)
         return {};
     // Never through a link: the new file is created here or not at all.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -128,7 +131,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     // empty file.
     const bool synced = file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(fd) == 0;
     file.close();
-    if (!synced || ::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (!synced || ::rename(name.constData(), target.constData()) != 0) {
         QFile::remove(unfinished);
         return {};
     }
@@ -136,7 +139,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
 }
 
 QString unfinishedSavePath(const QString& storeFile) {
-    return linkTarget(storeFile) + u".saving"_s;
+    return linkTarget(storeFile) + kUnfinishedSuffix;
 }
 
 void removeUnfinishedSave(const QString& storeFile) {
