@@ -1,6 +1,6 @@
 #include "bench_desk.h"
 
-#include "record_store.h"
+#include "records/record_store.h"
 #include "sample_register.h"
 
 #include <stdexcept>

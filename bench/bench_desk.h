@@ -1,7 +1,8 @@
 #pragma once
 
 #include "fakes.h"
-#include "register_desk.h"
+#include "interfaces/register_desk.h"
+#include "records/record_table.h"
 
 #include <QTableView>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 #include "bench_desk.h"
 #include "bench_registry.h"
-#include "deleting.h"
-#include "gbk_text.h"
-#include "record_entry.h"
+#include "operations/deleting.h"
+#include "operations/record_entry.h"
+#include "records/gbk_text.h"
 
 namespace {
 
@@ -10,13 +10,12 @@ namespace {
 void entry(benchmark::State& state) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
-    const QMap<EntryField, QByteArray> filled = {
-        {EntryField::Number, "100001"},
-        {EntryField::Groups, "3"},
-        {EntryField::Location, toGbk(u"5号楼2层梁")},
-        {EntryField::MoldingDate, toGbk(u"2025年3月10日10时30分")},
-        {EntryField::Age, "28"},
-        {EntryField::DueDate, toGbk(u"4月7日")}};
+    const QMap<Column, QByteArray> filled = {{Column::Number, "100001"},
+                                             {Column::Groups, "3"},
+                                             {Column::Location, toGbk(u"5号楼2层梁")},
+                                             {Column::MoldingDate, toGbk(u"2025年3月10日10时30分")},
+                                             {Column::Age, "28"},
+                                             {Column::DueDate, toGbk(u"4月7日")}};
     for (auto _ : state) {
         state.PauseTiming();
         bench.fields.texts = filled;

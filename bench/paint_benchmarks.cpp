@@ -1,9 +1,9 @@
 #include "bench_desk.h"
 #include "bench_registry.h"
-#include "due_state.h"
-#include "due_state_delegate.h"
-#include "list_background.h"
-#include "record_list.h"
+#include "operations/due_state.h"
+#include "ui/due_state_delegate.h"
+#include "ui/list_background.h"
+#include "ui/record_list.h"
 
 #include <QPixmap>
 #include <QScrollBar>
@@ -17,7 +17,7 @@ void paint(benchmark::State& state, bool withStates) {
     bench.prepare(static_cast<int>(state.range(0)));
     RecordList list(bench.table, bench.informer, nullptr);
     if (withStates)
-        list.setItemDelegateForColumn(DueDate,
+        list.setItemDelegateForColumn(columnIndex(Column::DueDate),
                                       new DueStateDelegate(bench.informer, bench.clock, &list));
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());

@@ -1,9 +1,9 @@
 #include "sample_register.h"
 
-#include "due_date.h"
-#include "gbk_text.h"
-#include "record_store.h"
-#include "text_forms.h"
+#include "dates/due_date.h"
+#include "dates/text_forms.h"
+#include "records/gbk_text.h"
+#include "records/record_store.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "specimen_record.h"
+#include "records/specimen_record.h"
 
 #include <QDate>
 #include <QString>

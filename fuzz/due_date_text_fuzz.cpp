@@ -1,5 +1,5 @@
-#include "due_date.h"
-#include "due_today.h"
+#include "dates/due_date.h"
+#include "operations/due_today.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

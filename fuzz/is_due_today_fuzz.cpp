@@ -1,6 +1,6 @@
-#include "due_state.h"
-#include "due_today.h"
-#include "text_forms.h"
+#include "dates/text_forms.h"
+#include "operations/due_state.h"
+#include "operations/due_today.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

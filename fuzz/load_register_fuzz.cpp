@@ -1,5 +1,5 @@
-#include "gbk_text.h"
-#include "record_store.h"
+#include "records/gbk_text.h"
+#include "records/record_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "clock.h"
-#include "info_box.h"
-#include "main_window.h"
-#include "record_store.h"
-#include "register_lock.h"
+#include "dates/system_clock.h"
+#include "records/record_store.h"
+#include "records/register_lock.h"
+#include "ui/info_box.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QIcon>

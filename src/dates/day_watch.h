@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "interfaces/clock.h"
 
 #include <QDate>
 #include <QTimer>

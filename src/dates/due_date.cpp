@@ -1,6 +1,6 @@
-#include "due_date.h"
+#include "dates/due_date.h"
 
-#include "text_forms.h"
+#include "dates/text_forms.h"
 
 QByteArray dueDateText(const QDate& today, qint32 age) {
     // QDate's range spans millions of years either way, so every 32-bit age lands on a
@@ -12,7 +12,7 @@ QByteArray dueDateText(const QDate& today, qint32 age) {
 }
 
 void onAgeChanged(EntryFields& fields, const Clock& clock) {
-    const qint32 age = integerValue(fields.fieldText(EntryField::Age));
+    const qint32 age = integerValue(fields.fieldText(Column::Age));
     const QDate today = clock.currentDateTime().date();
-    fields.setFieldText(EntryField::DueDate, dueDateText(today, age));
+    fields.setFieldText(Column::DueDate, dueDateText(today, age));
 }

@@ -1,6 +1,6 @@
-#include "molding_date.h"
+#include "dates/molding_date.h"
 
-#include "text_forms.h"
+#include "dates/text_forms.h"
 
 QByteArray moldingDateText(const DateTime& picked, const DateTime& now) {
     return yearMonthDayText(picked.year, picked.month, picked.day) +
@@ -8,10 +8,9 @@ QByteArray moldingDateText(const DateTime& picked, const DateTime& now) {
 }
 
 void initMoldingDate(EntryFields& fields, const DateTime& pickerValue) {
-    fields.setFieldText(EntryField::MoldingDate, dateText(pickerValue));
+    fields.setFieldText(Column::MoldingDate, dateText(pickerValue));
 }
 
 void onPickerDateChanged(EntryFields& fields, const DateTime& pickerValue, const Clock& clock) {
-    fields.setFieldText(EntryField::MoldingDate,
-                        moldingDateText(pickerValue, clock.currentDateTime()));
+    fields.setFieldText(Column::MoldingDate, moldingDateText(pickerValue, clock.currentDateTime()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "entry_fields.h"
+#include "interfaces/clock.h"
+#include "interfaces/entry_fields.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "text_forms.h"
+#include "dates/text_forms.h"
 
 namespace {
 

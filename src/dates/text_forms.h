@@ -1,6 +1,6 @@
 #pragma once
 
-#include "date_time.h"
+#include "interfaces/date_time.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,6 @@
-#include "about_and_exit.h"
+#include "operations/about_and_exit.h"
+
+#include "records/gbk_text.h"
 
 #include <QLockFile>
 

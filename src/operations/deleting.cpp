@@ -1,10 +1,12 @@
-#include "deleting.h"
+#include "operations/deleting.h"
 
-#include "deletion_log.h"
-#include "due_today.h"
-#include "record_store.h"
-#include "store_messages.h"
-#include "text_forms.h"
+#include "dates/text_forms.h"
+#include "operations/due_today.h"
+#include "records/deletion_log.h"
+#include "records/gbk_text.h"
+#include "records/record_store.h"
+#include "records/record_table.h"
+#include "records/store_messages.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "due_state.h"
+#include "operations/due_state.h"
 
-#include "gbk_text.h"
-#include "lead_in.h"
-#include "text_forms.h"
+#include "dates/text_forms.h"
+#include "operations/lead_in.h"
+#include "records/gbk_text.h"
 
 #include <cstdlib>
 #include <optional>
@@ -178,7 +178,8 @@ DueReading readDueState(QByteArrayView dueDateCell, QByteArrayView moldingDateCe
 }
 
 DueReading readDueState(const RecordTable& table, int row, const QDate& today) {
-    return readDueState(table.cellText(row, DueDate), table.cellText(row, MoldingDate), today);
+    return readDueState(table.cellText(row, Column::DueDate),
+                        table.cellText(row, Column::MoldingDate), today);
 }
 
 QByteArray dueStateTip(const DueReading& reading, const QDate& today) {
@@ -207,7 +208,10 @@ DueCounts countDueStates(const RecordTable& table, const QDate& today) {
     const DueStateReader reader(today);
     DueCounts counts;
     for (int row = 0; row < table.rowCount(); ++row) {
-        switch (reader.read(table.cellText(row, DueDate), table.cellText(row, MoldingDate)).state) {
+        switch (reader
+                    .read(table.cellText(row, Column::DueDate),
+                          table.cellText(row, Column::MoldingDate))
+                    .state) {
         case DueState::Today:
             ++counts.today;
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_table.h"
+#include "records/record_table.h"
 
 #include <QByteArray>
 #include <QDate>

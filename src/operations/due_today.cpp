@@ -1,7 +1,9 @@
-#include "due_today.h"
+#include "operations/due_today.h"
 
-#include "lead_in.h"
-#include "text_forms.h"
+#include "dates/text_forms.h"
+#include "operations/lead_in.h"
+#include "records/gbk_text.h"
+#include "records/record_table.h"
 
 DueTodayRule::DueTodayRule(const QDate& today)
     : monthDay_(monthDayText(today.month(), today.day())), year_(integerText(today.year())) {
@@ -26,7 +28,7 @@ bool isDueToday(QByteArrayView dueDateCell, const QDate& today) {
 }
 
 bool isDueToday(const RecordTable& table, int row, const DueTodayRule& rule) {
-    return rule.holdsFor(table.cellText(row, DueDate));
+    return rule.holdsFor(table.cellText(row, Column::DueDate));
 }
 
 void reportDueToday(RegisterDesk& desk) {
@@ -35,7 +37,7 @@ void reportDueToday(RegisterDesk& desk) {
     QByteArray report = toGbk(u"到期编号如下\r\n");
     for (int row = 0; row < desk.table.rowCount(); ++row) {
         if (isDueToday(desk.table, row, rule)) {
-            report += desk.table.cellText(row, SpecimenNumber);
+            report += desk.table.cellText(row, Column::Number);
             report += "\r\n";
         }
     }

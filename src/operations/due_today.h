@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register_desk.h"
+#include "interfaces/register_desk.h"
 
 #include <QByteArray>
 #include <QDate>

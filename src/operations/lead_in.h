@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_forms.h"
+#include "dates/text_forms.h"
 
 #include <QByteArrayView>
 

@@ -1,12 +1,10 @@
-#include "deletion_log.h"
+#include "records/deletion_log.h"
 
-#include "disk_sync.h"
+#include "records/disk_sync.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +28,6 @@ bool appendToDeletionLog(const QString& logFile, const QByteArray& heading,
         entry += line + "\r\n";
     // The store file is rewritten right after this: the rows must be on disk first, and
     // so must a new log's name in its directory.
-    return file.write(entry) == entry.size() && file.flush() && ::fdatasync(file.handle()) == 0 &&
+    return file.write(entry) == entry.size() && syncFileData(file) &&
            (!created || syncDirectory(QFileInfo(logFile).absolutePath()));
 }

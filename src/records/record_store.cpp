@@ -1,8 +1,8 @@
-#include "record_store.h"
+#include "records/record_store.h"
 
-#include "disk_sync.h"
-#include "gbk_text.h"
-#include "split_text.h"
+#include "records/disk_sync.h"
+#include "records/gbk_text.h"
+#include "records/split_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +11,8 @@
 
 #include <algorithm>
 #include <array>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -94,48 +92,51 @@ QString linkTarget(const QString& path) {
 SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const QByteArray bytes = registerText(table);
     const QString path = linkTarget(storeFile);
-    const QByteArray target = QFile::encodeName(path);
-    const QString directory = QFileInfo(path).absolutePath();
+    const QFileInfo former(path);
     const QString unfinished = path + kUnfinishedSuffix;
     // The new version is written under a name of the program's own, so that a save cut
     // short leaves nothing but that name, which the next save or start removes.
     QFile::remove(unfinished);
-    const QByteArray name = QFile::encodeName(unfinished);
-    struct stat former {};
-    const bool replacing = ::stat(target.constData(), &former) == 0;
+    const bool replacing = former.exists();
     // A register made read-only is kept as it is, although the directory would let a new
     // version be renamed over it.
-    if (replacing && ::access(target.constData(), W_OK) != 0)
+    if (replacing && !former.isWritable())
         return {};
+    QFile file(unfinished);
     // Never through a link: the new file is created here or not at all.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    if (!file.open(QIODevice::NewOnly)) {
         // A lab may keep the program in a folder that only the register file is writable
         // in: writing that file in place keeps the entry, where refusing would lose it. A
         // crash part-way could leave it cut short.
-        if (QFileInfo(directory).isWritable())
+        if (QFileInfo(former.absolutePath()).isWritable())
             return {};
-        QFile file(path);
-        if (!replacing || !file.open(QIODevice::WriteOnly))
+        QFile inPlace(path);
+        if (!replacing || !inPlace.open(QIODevice::WriteOnly))
             return {};
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
-        return {.written = written, .synced = written && ::fdatasync(file.handle()) == 0};
+        const bool written = inPlace.write(bytes) == bytes.size() && inPlace.flush();
+        return {.written = written, .synced = written && syncFileData(inPlace)};
     }
-    QFile file;
-    file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    // The new version keeps who may read and write the register.
+    // The new version keeps who may read and write the register: its owner, group and
+    // others bits, not what the running user happens to be allowed.
     if (replacing)
-        ::fchmod(fd, former.st_mode & 07777);
+        file.setPermissions(former.permissions() &
+                            ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
     // The data reaches the disk before the rename, and the rename before the save counts
     // as done: after a power cut the former version could otherwise come back, or an
     // empty file.
-    const bool synced = file.write(bytes) == bytes.size() && file.flush() && ::fdatasync(fd) == 0;
+    const bool synced = file.write(bytes) == bytes.size() && syncFileData(file);
     file.close();
-    if (!synced || ::rename(name.constData(), target.constData()) != 0) {
+    // QFile::rename would not replace the store file; the standard library's rename does,
+    // in one step.
+    std::error_code renameError;
+    if (synced)
+        std::filesystem::rename(QFileInfo(unfinished).filesystemFilePath(),
+                                former.filesystemFilePath(), renameError);
+    if (!synced || renameError) {
         QFile::remove(unfinished);
         return {};
     }
-    return {.written = true, .synced = syncDirectory(directory)};
+    return {.written = true, .synced = syncDirectory(former.absolutePath())};
 }
 
 QString unfinishedSavePath(const QString& storeFile) {
@@ -181,27 +182,4 @@ bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign)
     }
     table.appendRows(std::move(rows));
     return true;
-}
-
-StoreProblem cellStoreProblem(int column, QByteArrayView text) {
-    // Loading stops at the first zero byte: every later row would be lost.
-    if (text.contains('\0'))
-        return StoreProblem::ZeroByte;
-    if (text.contains('\r') || text.contains('\n'))
-        return StoreProblem::LineBreak;
-    if (text.contains(kCellSeparator))
-        return StoreProblem::Separator;
-    // A dash at the end of any cell but the last joins the separator after it.
-    if (column < DueDate && text.endsWith('-'))
-        return StoreProblem::TrailingDash;
-    return StoreProblem::None;
-}
-
-StoreProblem recordStoreProblem(const SpecimenRecord& record) {
-    for (int column = 0; column < kColumnCount; ++column) {
-        if (const StoreProblem problem = cellStoreProblem(column, record[column]);
-            problem != StoreProblem::None)
-            return problem;
-    }
-    return StoreProblem::None;
 }

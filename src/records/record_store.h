@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_table.h"
+#include "records/record_table.h"
 
 #include <QString>
 
@@ -42,8 +42,3 @@ struct ForeignText {
 // register. False when the file exists but cannot be read: the table is then left empty.
 // When foreign is given, it tells what another program had changed in the file.
 bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign = nullptr);
-
-// Why a cell would not come back from the store as written, if it would not.
-enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };
-StoreProblem cellStoreProblem(int column, QByteArrayView text);
-StoreProblem recordStoreProblem(const SpecimenRecord& record);

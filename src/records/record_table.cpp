@@ -1,4 +1,6 @@
-#include "record_table.h"
+#include "records/record_table.h"
+
+#include "records/gbk_text.h"
 
 #include <algorithm>
 
@@ -8,6 +10,13 @@ const char16_t* const kColumnTitles[kColumnCount] = {u"试块编号", u"组数",
                                                      u"成型日期", u"龄期", u"到期时间"};
 
 } // namespace
+
+StoreProblem RecordTable::appendRecord(const SpecimenRecord& record) {
+    if (const StoreProblem problem = recordStoreProblem(record); problem != StoreProblem::None)
+        return problem;
+    appendRows(std::vector<SpecimenRecord>{record});
+    return StoreProblem::None;
+}
 
 int RecordTable::appendRow() {
     const int row = rowCount();
@@ -40,12 +49,12 @@ void RecordTable::appendRows(std::vector<RegisterLine> lines) {
     endInsertRows();
 }
 
-void RecordTable::setCell(int row, int column, QByteArrayView text) {
+void RecordTable::setCell(int row, Column column, QByteArrayView text) {
     if (!hasRow(row))
         return;
     rows_[row].setCell(column, text);
-    const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    const QModelIndex cell = index(row, columnIndex(column));
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, GbkRole});
 }
 
 void RecordTable::deleteRow(int row) {
@@ -96,12 +105,15 @@ int RecordTable::columnCount(const QModelIndex& parent) const {
 QVariant RecordTable::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
+    const Column column = static_cast<Column>(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return rows_[index.row()].cell(index.column()).toByteArray();
+        return fromGbk(rows_[index.row()].cell(column));
+    case GbkRole:
+        return rows_[index.row()].cell(column).toByteArray();
     case Qt::CheckStateRole:
-        if (index.column() == SpecimenNumber)
+        if (column == Column::Number)
             return checked_[index.row()] ? Qt::Checked : Qt::Unchecked;
         return {};
     default:
@@ -110,16 +122,25 @@ QVariant RecordTable::data(const QModelIndex& index, int role) const {
 }
 
 bool RecordTable::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != SpecimenNumber)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        index.column() != columnIndex(Column::Number))
         return false;
     if (role == Qt::CheckStateRole) {
         checked_[index.row()] = value.toInt() == Qt::Checked;
-    } else if (role == Qt::EditRole && value.typeId() == QMetaType::QByteArray) {
-        rows_[index.row()].setCell(SpecimenNumber, value.toByteArray());
-    } else {
-        return false;
+        emit dataChanged(index, index, {role});
+        return true;
     }
-    emit dataChanged(index, index, {role});
+    QByteArray text;
+    if (role == Qt::EditRole && value.typeId() == QMetaType::QString)
+        text = toGbk(value.toString());
+    else if (role == GbkRole && value.typeId() == QMetaType::QByteArray)
+        text = value.toByteArray();
+    else
+        return false;
+    if (cellStoreProblem(Column::Number, text) != StoreProblem::None)
+        return false;
+    rows_[index.row()].setCell(Column::Number, text);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, GbkRole});
     return true;
 }
 
@@ -127,7 +148,7 @@ Qt::ItemFlags RecordTable::flags(const QModelIndex& index) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return Qt::NoItemFlags;
     const Qt::ItemFlags common = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == SpecimenNumber)
+    if (index.column() == columnIndex(Column::Number))
         return common | Qt::ItemIsUserCheckable | Qt::ItemIsEditable;
     return common;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "register_line.h"
-#include "specimen_record.h"
+#include "records/register_line.h"
+#include "records/specimen_record.h"
 
 #include <QAbstractTableModel>
 
@@ -9,21 +9,31 @@
 
 // The register while the program runs: the rows that the record list shows, in the
 // order they were appended, each with a check mark that only the user sets. It is the
-// only copy in memory. Cells are GBK bytes; display roles hold them unconverted, the
-// view decodes them.
+// only copy in memory. Cells are GBK bytes: views show them decoded (display and edit
+// roles), and the program's own code reads the bytes themselves under GbkRole.
+//
+// Whatever a user enters through the model, a new record or an edit of a specimen number,
+// is refused when the store file could not carry it back unchanged.
 class RecordTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    enum Role { GbkRole = Qt::UserRole };
+
     using QAbstractTableModel::QAbstractTableModel;
 
+    // Appends the record as a new row unless the store file could not carry one of its
+    // cells back unchanged; returns why not.
+    StoreProblem appendRecord(const SpecimenRecord& record);
+
+    // Rows as the store file holds them, taken as they are.
     int appendRow();
     void appendRows(const std::vector<SpecimenRecord>& records);
     void appendRows(std::vector<RegisterLine> lines);
-    void setCell(int row, int column, QByteArrayView text);
+    void setCell(int row, Column column, QByteArrayView text);
     // A view into the table, valid until the table next changes. Inline and uncopied: a
     // call and a copy per cell were most of what saving a large register cost.
-    QByteArrayView cellText(int row, int column) const {
+    QByteArrayView cellText(int row, Column column) const {
         return hasRow(row) ? rows_[row].cell(column) : QByteArrayView();
     }
     // The row as the store file's line holds it, without the line end.

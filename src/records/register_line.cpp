@@ -1,4 +1,4 @@
-#include "register_line.h"
+#include "records/register_line.h"
 
 #include <algorithm>
 #include <cassert>
@@ -26,10 +26,33 @@ std::array<QByteArrayView, kColumnCount> RegisterLine::cellViews(const SpecimenR
     return cells;
 }
 
-void RegisterLine::setCell(int column, QByteArrayView text) {
+void RegisterLine::setCell(Column column, QByteArrayView text) {
     std::array<QByteArrayView, kColumnCount> cells;
-    for (int other = 0; other < kColumnCount; ++other)
-        cells[other] = other == column ? text : cell(other);
+    for (const Column other : kColumns)
+        cells[columnIndex(other)] = other == column ? text : cell(other);
     // Built aside first: the text may be a view into this very line.
     *this = RegisterLine(cells);
+}
+
+StoreProblem cellStoreProblem(Column column, QByteArrayView text) {
+    // Loading stops at the first zero byte: every later row would be lost.
+    if (text.contains('\0'))
+        return StoreProblem::ZeroByte;
+    if (text.contains('\r') || text.contains('\n'))
+        return StoreProblem::LineBreak;
+    if (text.contains(kCellSeparator))
+        return StoreProblem::Separator;
+    // A dash at the end of any cell but the last joins the separator after it.
+    if (column != Column::DueDate && text.endsWith('-'))
+        return StoreProblem::TrailingDash;
+    return StoreProblem::None;
+}
+
+StoreProblem recordStoreProblem(const SpecimenRecord& record) {
+    for (const Column column : kColumns) {
+        if (const StoreProblem problem = cellStoreProblem(column, record[column]);
+            problem != StoreProblem::None)
+            return problem;
+    }
+    return StoreProblem::None;
 }

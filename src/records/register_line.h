@@ -1,6 +1,6 @@
 #pragma once
 
-#include "specimen_record.h"
+#include "records/specimen_record.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,6 +10,12 @@
 
 // Joins the cells of a line of the store file.
 inline constexpr QByteArrayView kCellSeparator = "---";
+
+// Why a cell would not come back from the store file as written, if it would not: the one
+// rule of what a register entry may hold.
+enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };
+StoreProblem cellStoreProblem(Column column, QByteArrayView text);
+StoreProblem recordStoreProblem(const SpecimenRecord& record);
 
 // One row's six cells held as the store file's line for them, the cells joined by the
 // separator: a row costs one allocation instead of six, and saving copies each line whole.
@@ -21,12 +27,13 @@ public:
     explicit RegisterLine(std::span<const QByteArrayView> cells);
     explicit RegisterLine(const SpecimenRecord& record) : RegisterLine(cellViews(record)) {}
 
-    QByteArrayView cell(int column) const {
-        const qsizetype start = column == 0 ? 0 : ends_[column - 1] + kCellSeparator.size();
-        return QByteArrayView(line_).sliced(start, ends_[column] - start);
+    QByteArrayView cell(Column column) const {
+        const int at = columnIndex(column);
+        const qsizetype start = at == 0 ? 0 : ends_[at - 1] + kCellSeparator.size();
+        return QByteArrayView(line_).sliced(start, ends_[at] - start);
     }
     QByteArrayView line() const { return line_; }
-    void setCell(int column, QByteArrayView text);
+    void setCell(Column column, QByteArrayView text);
 
 private:
     static std::array<QByteArrayView, kColumnCount> cellViews(const SpecimenRecord& record);

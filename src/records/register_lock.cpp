@@ -1,6 +1,6 @@
-#include "register_lock.h"
+#include "records/register_lock.h"
 
-#include "gbk_text.h"
+#include "records/gbk_text.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "informer.h"
+#include "interfaces/informer.h"
 
 #include <QLockFile>
 #include <QString>

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "interfaces/column.h"
+
 #include <QByteArray>
 
 #include <array>
 
-// The six cells of one register entry, in their fixed order.
-enum Column { SpecimenNumber, GroupCount, Location, MoldingDate, Age, DueDate };
-inline constexpr int kColumnCount = 6;
-
-using SpecimenRecord = std::array<QByteArray, kColumnCount>;
+// The six cells of one register entry, in column order, reached by their column.
+struct SpecimenRecord : std::array<QByteArray, kColumnCount> {
+    using std::array<QByteArray, kColumnCount>::operator[];
+    QByteArray& operator[](Column column) { return (*this)[columnIndex(column)]; }
+    const QByteArray& operator[](Column column) const { return (*this)[columnIndex(column)]; }
+};

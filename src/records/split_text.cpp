@@ -1,4 +1,4 @@
-#include "split_text.h"
+#include "records/split_text.h"
 
 QList<QByteArrayView> splitText(QByteArrayView text, QByteArrayView separator) {
     QList<QByteArrayView> pieces;

@@ -1,7 +1,7 @@
-#include "startup_load.h"
+#include "records/startup_load.h"
 
-#include "record_store.h"
-#include "store_messages.h"
+#include "records/record_store.h"
+#include "records/store_messages.h"
 
 void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
                  const QString& storeFile) {
@@ -10,7 +10,7 @@ void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
     table.clearRows();
     ForeignText foreign;
     const bool readable = loadRegister(storeFile, table, &foreign);
-    fields.setFieldText(EntryField::Number, QByteArray::number(table.rowCount() + 1));
+    fields.setFieldText(Column::Number, QByteArray::number(table.rowCount() + 1));
     if (!readable)
         informer.notify(unreadableStoreMessage(storeFile));
     else if (foreign.bareLineFeeds || foreign.utf8)

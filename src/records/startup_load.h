@@ -1,8 +1,8 @@
 #pragma once
 
-#include "entry_fields.h"
-#include "informer.h"
-#include "record_table.h"
+#include "interfaces/entry_fields.h"
+#include "interfaces/informer.h"
+#include "records/record_table.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "store_messages.h"
+#include "records/store_messages.h"
 
-#include "gbk_text.h"
+#include "records/gbk_text.h"
 
 #include <QDir>
 

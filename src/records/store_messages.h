@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_store.h"
+#include "records/record_store.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "due_counts_tip.h"
+#include "ui/due_counts_tip.h"
 
-#include "due_state.h"
-#include "gbk_text.h"
+#include "operations/due_state.h"
+#include "records/gbk_text.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "record_table.h"
+#include "interfaces/clock.h"
+#include "records/record_table.h"
 
 #include <QObject>
 
@@ -10,6 +10,8 @@ class QWidget;
 // The tooltip of 今日到期: how many rows are due today, overdue and due within three days,
 // counted against the clock whenever the tooltip is asked for.
 class DueCountsTip : public QObject {
+    Q_OBJECT
+
 public:
     DueCountsTip(QWidget& button, const RecordTable& table, const Clock& clock);
 

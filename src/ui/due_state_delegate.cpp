@@ -1,7 +1,7 @@
-#include "due_state_delegate.h"
+#include "ui/due_state_delegate.h"
 
-#include "gbk_text.h"
-#include "specimen_record.h"
+#include "records/gbk_text.h"
+#include "records/record_table.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -77,9 +77,9 @@ DueStateDelegate::Look DueStateDelegate::lookOf(DueState state) {
 }
 
 DueReading DueStateDelegate::readingOf(const QModelIndex& index, const QDate& today) const {
-    const QAbstractItemModel& model = *index.model();
-    return readDueState(index.data().toByteArray(),
-                        model.index(index.row(), MoldingDate).data().toByteArray(), today);
+    const QModelIndex moldingDate = index.siblingAtColumn(columnIndex(Column::MoldingDate));
+    return readDueState(index.data(RecordTable::GbkRole).toByteArray(),
+                        moldingDate.data(RecordTable::GbkRole).toByteArray(), today);
 }
 
 DueState DueStateDelegate::stateOf(const QModelIndex& index) const {

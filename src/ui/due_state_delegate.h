@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "due_state.h"
-#include "record_delegate.h"
+#include "interfaces/clock.h"
+#include "operations/due_state.h"
+#include "ui/record_delegate.h"
 
 #include <QColor>
 
@@ -12,6 +12,8 @@
 // marked as such; a later date looks as any other cell. The cell's tooltip says the state in
 // words.
 class DueStateDelegate : public RecordDelegate {
+    Q_OBJECT
+
 public:
     DueStateDelegate(Informer& informer, const Clock& clock, QObject* parent);
 

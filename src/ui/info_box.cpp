@@ -1,6 +1,6 @@
-#include "info_box.h"
+#include "ui/info_box.h"
 
-#include "gbk_text.h"
+#include "records/gbk_text.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "list_background.h"
+#include "ui/list_background.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,20 +1,20 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "about_and_exit.h"
-#include "deleting.h"
-#include "due_counts_tip.h"
-#include "due_date.h"
-#include "due_state_delegate.h"
-#include "due_today.h"
-#include "gbk_text.h"
-#include "info_box.h"
-#include "list_background.h"
-#include "molding_date.h"
-#include "record_entry.h"
-#include "record_list.h"
-#include "startup_load.h"
-#include "taskbar_hint.h"
-#include "window_keys.h"
+#include "dates/due_date.h"
+#include "dates/molding_date.h"
+#include "operations/about_and_exit.h"
+#include "operations/deleting.h"
+#include "operations/due_today.h"
+#include "operations/record_entry.h"
+#include "records/gbk_text.h"
+#include "records/startup_load.h"
+#include "ui/due_counts_tip.h"
+#include "ui/due_state_delegate.h"
+#include "ui/info_box.h"
+#include "ui/list_background.h"
+#include "ui/record_list.h"
+#include "ui/taskbar_hint.h"
+#include "ui/window_keys.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>
@@ -40,7 +40,7 @@ struct FieldPlace {
     QRect place;
 };
 
-// In the order of EntryField.
+// In the order of Column.
 constexpr FieldPlace kFieldPlaces[] = {
     {"numberField", {43, 408, 48, 24}},   {"groupsField", {131, 408, 48, 24}},
     {"locationField", {43, 440, 48, 24}}, {"moldingDateField", {248, 408, 80, 24}},
@@ -97,7 +97,7 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
     buildControls();
     bindEvents();
     onMainWindowCreated();
-    fields_[static_cast<int>(EntryField::Number)]->setFocus();
+    fields_[static_cast<int>(Column::Number)]->setFocus();
     keepOffTaskbar(*this);
 }
 
@@ -105,7 +105,8 @@ void MainWindow::buildControls() {
     list_ = new RecordList(table_, *this, this);
     list_->setObjectName(QStringLiteral("recordList"));
     list_->setGeometry(8, 8, 472, 392);
-    list_->setItemDelegateForColumn(DueDate, new DueStateDelegate(*this, desk_.clock, list_));
+    list_->setItemDelegateForColumn(columnIndex(Column::DueDate),
+                                    new DueStateDelegate(*this, desk_.clock, list_));
 
     for (std::size_t role = 0; role < fields_.size(); ++role) {
         auto* field = new QLineEdit(this);
@@ -144,16 +145,15 @@ void MainWindow::buildControls() {
     buttons_.removeDue = addButton(group, "deleteDueButton", u"删除到期", {224, 24, 64, 32});
     new DueCountsTip(*buttons_.dueToday, table_, desk_.clock);
 
-    auto field = [this](EntryField role) { return fields_[static_cast<int>(role)]; };
-    new WindowKeys(*this, {field(EntryField::Number), field(EntryField::Groups),
-                           field(EntryField::Location), field(EntryField::Age),
-                           field(EntryField::MoldingDate), picker_, buttons_.about, buttons_.exit,
-                           buttons_.enter, buttons_.remove, buttons_.removeDue, buttons_.dueToday,
-                           field(EntryField::DueDate)});
+    auto field = [this](Column role) { return fields_[static_cast<int>(role)]; };
+    new WindowKeys(*this, {field(Column::Number), field(Column::Groups), field(Column::Location),
+                           field(Column::Age), field(Column::MoldingDate), picker_, buttons_.about,
+                           buttons_.exit, buttons_.enter, buttons_.remove, buttons_.removeDue,
+                           buttons_.dueToday, field(Column::DueDate)});
 }
 
 void MainWindow::bindEvents() {
-    connect(fields_[static_cast<int>(EntryField::Age)], &QLineEdit::textChanged, this,
+    connect(fields_[static_cast<int>(Column::Age)], &QLineEdit::textChanged, this,
             [this] { onAgeChanged(*this, desk_.clock); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
@@ -172,11 +172,11 @@ void MainWindow::onMainWindowCreated() {
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
 }
 
-QByteArray MainWindow::fieldText(EntryField field) const {
+QByteArray MainWindow::fieldText(Column field) const {
     return toGbk(fields_[static_cast<int>(field)]->text());
 }
 
-void MainWindow::setFieldText(EntryField field, const QByteArray& text) {
+void MainWindow::setFieldText(Column field, const QByteArray& text) {
     QLineEdit& edit = *fields_[static_cast<int>(field)];
     edit.setText(fromGbk(text));
     // Show a long text from its start, as typed, rather than scrolled to its end.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "clock.h"
-#include "day_watch.h"
-#include "entry_fields.h"
-#include "informer.h"
-#include "record_table.h"
-#include "register_desk.h"
+#include "dates/day_watch.h"
+#include "interfaces/clock.h"
+#include "interfaces/entry_fields.h"
+#include "interfaces/informer.h"
+#include "interfaces/register_desk.h"
+#include "records/record_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,12 +22,14 @@ class RecordList;
 // date picker and the six buttons, each bound to its operation. The list shows the only copy
 // of the register, kept in the store file given here; "1.bmp" goes beside that file.
 class MainWindow : public QWidget, public EntryFields, public Informer {
+    Q_OBJECT
+
 public:
     // The register lock, when given, is released by 退出, which ends the process at once.
     MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock);
 
-    QByteArray fieldText(EntryField field) const override;
-    void setFieldText(EntryField field, const QByteArray& text) override;
+    QByteArray fieldText(Column field) const override;
+    void setFieldText(Column field, const QByteArray& text) override;
     void showInfo(const QByteArray& text, const QByteArray& title) override;
 
 protected:

@@ -1,6 +1,6 @@
-#include "record_list.h"
+#include "ui/record_list.h"
 
-#include "record_delegate.h"
+#include "ui/record_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +19,8 @@ constexpr int kColumnWidths[] = {60, 80, 100, 80, 80, 60};
 // column title is drawn pushed in, like a pressed button, where the desktop's style would
 // draw it as if untouched.
 class RecordListStyle : public QProxyStyle {
+    Q_OBJECT
+
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -41,6 +43,8 @@ public:
 // bold, for highlighted sections, which this list never shows; loading the bold faces for
 // that cost a noticeable part of the program's start.
 class TitleHeader : public QHeaderView {
+    Q_OBJECT
+
 public:
     explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
 
@@ -106,3 +110,5 @@ void RecordList::discardEdit() {
     if (QWidget* editor = indexWidget(currentIndex()))
         closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
+
+#include "record_list.moc"

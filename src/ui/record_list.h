@@ -1,6 +1,6 @@
 #pragma once
 
-#include "informer.h"
+#include "interfaces/informer.h"
 
 #include <QTableView>
 
@@ -8,6 +8,8 @@
 // lines, several rows selectable, and in-place editing of the specimen number only. The
 // header's titles press like buttons but sort nothing; the space bar ticks the focused row.
 class RecordList : public QTableView {
+    Q_OBJECT
+
 public:
     RecordList(QAbstractItemModel& model, Informer& informer, QWidget* parent);
 

@@ -1,6 +1,9 @@
-#include "taskbar_hint.h"
+#include "ui/taskbar_hint.h"
 
 #include <QGuiApplication>
+
+// Only where the X11 client library was found, and Qt itself speaks X11.
+#if defined(QUORVEL_HAS_XCB) && QT_CONFIG(xcb)
 
 #include <xcb/xcb.h>
 
@@ -32,3 +35,10 @@ void keepOffTaskbar(QWidget& window) {
                         state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
+
+#else
+
+void keepOffTaskbar(QWidget&) {
+}
+
+#endif

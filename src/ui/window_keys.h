@@ -10,6 +10,8 @@
 // fixed ring of controls, where the date picker would otherwise step its sections and the
 // list move its cursor. Enter means nothing, in the date picker too.
 class WindowKeys : public QObject {
+    Q_OBJECT
+
 public:
     WindowKeys(QWidget& window, std::vector<QWidget*> tabRing);
 

@@ -1,4 +1,4 @@
-#include "day_watch.h"
+#include "dates/day_watch.h"
 
 #include "fakes.h"
 

@@ -1,4 +1,4 @@
-#include "due_date.h"
+#include "dates/due_date.h"
 
 #include "fakes.h"
 
@@ -21,12 +21,12 @@ class DueDate : public testing::TestWithParam<DueCase> {};
 TEST_P(DueDate, AgeFieldChangeWritesTheDueDate) {
     const DueCase& c = GetParam();
     FakeFields fields;
-    fields.texts[EntryField::Age] = c.age;
-    fields.texts[EntryField::DueDate] = "old";
+    fields.texts[Column::Age] = c.age;
+    fields.texts[Column::DueDate] = "old";
     const FixedClock clock({c.today.year(), c.today.month(), c.today.day(), 23, 59, 59});
     onAgeChanged(fields, clock);
-    EXPECT_EQ(fields.texts[EntryField::DueDate], gbk(c.due));
-    EXPECT_EQ(fields.writes[EntryField::DueDate], 1) << "written once by the handler";
+    EXPECT_EQ(fields.texts[Column::DueDate], gbk(c.due));
+    EXPECT_EQ(fields.writes[Column::DueDate], 1) << "written once by the handler";
     EXPECT_EQ(fields.texts.size(), 2) << "no other field is touched";
 }
 
@@ -84,19 +84,19 @@ TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChange) {
     const FixedClock clock({2011, 5, 10, 9, 0, 0});
     QList<QByteArray> seen;
     for (const QByteArray age : {"28", "2", ""}) {
-        fields.texts[EntryField::Age] = age;
+        fields.texts[Column::Age] = age;
         onAgeChanged(fields, clock);
-        seen.append(fields.texts[EntryField::DueDate]);
+        seen.append(fields.texts[Column::DueDate]);
     }
     EXPECT_EQ(seen, (QList<QByteArray>{gbk(u"6月7日"), gbk(u"5月12日"), gbk(u"5月10日")}));
 }
 
 TEST(DueDate, CountsFromTodayNotFromTheMoldingDate) {
     FakeFields fields;
-    fields.texts[EntryField::MoldingDate] = gbk(u"2011年5月3日9时0分");
-    fields.texts[EntryField::Age] = "7";
+    fields.texts[Column::MoldingDate] = gbk(u"2011年5月3日9时0分");
+    fields.texts[Column::Age] = "7";
     onAgeChanged(fields, FixedClock({2011, 5, 10, 9, 0, 0}));
-    EXPECT_EQ(fields.texts[EntryField::DueDate], gbk(u"5月17日"));
+    EXPECT_EQ(fields.texts[Column::DueDate], gbk(u"5月17日"));
 }
 
 } // namespace

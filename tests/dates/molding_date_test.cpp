@@ -1,4 +1,4 @@
-#include "molding_date.h"
+#include "dates/molding_date.h"
 
 #include "fakes.h"
 
@@ -17,7 +17,7 @@ TEST(InitMoldingDate, WritesThePickerValueWithItsTimeOfDay) {
     for (const auto& [value, text] : cases) {
         FakeFields fields;
         initMoldingDate(fields, value);
-        EXPECT_EQ(fields.texts[EntryField::MoldingDate], gbk(text));
+        EXPECT_EQ(fields.texts[Column::MoldingDate], gbk(text));
         EXPECT_EQ(fields.texts.size(), 1);
     }
 }
@@ -32,9 +32,9 @@ TEST(OnPickerDateChanged, WritesThePickedDateWithTheHourAndMinuteOfNow) {
     };
     for (const auto& [now, text] : cases) {
         FakeFields fields;
-        fields.texts[EntryField::MoldingDate] = gbk(u"手写的日期");
+        fields.texts[Column::MoldingDate] = gbk(u"手写的日期");
         onPickerDateChanged(fields, picked, FixedClock(now));
-        EXPECT_EQ(fields.texts[EntryField::MoldingDate], gbk(text));
+        EXPECT_EQ(fields.texts[Column::MoldingDate], gbk(text));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "about_and_exit.h"
+#include "operations/about_and_exit.h"
 
 #include "fakes.h"
 

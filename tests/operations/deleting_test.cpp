@@ -1,11 +1,11 @@
-#include "deleting.h"
+#include "operations/deleting.h"
 
-#include "deletion_log.h"
+#include "records/deletion_log.h"
 
 #include "desk_fixture.h"
+#include "operations/record_entry.h"
 #include "ordinary_user.h"
-#include "record_entry.h"
-#include "store_messages.h"
+#include "records/store_messages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,17 +100,17 @@ TEST_F(Deleting, TickedRowsGoWhateverTheirDueDates) {
 TEST_F(Deleting, NumberFieldIsNotRecomputed) {
     for (int n = 1; n <= 10; ++n)
         addRows({{"n", n <= 3 ? gbk(u"1月5日") : gbk(u"2月1日")}});
-    fields.texts[EntryField::Number] = "11";
+    fields.texts[Column::Number] = "11";
     deleteDue(desk);
     EXPECT_EQ(table.rowCount(), 7);
-    EXPECT_EQ(fields.texts[EntryField::Number], "11");
-    fields.texts[EntryField::Groups] = "1";
-    fields.texts[EntryField::Location] = "x";
-    fields.texts[EntryField::MoldingDate] = "y";
-    fields.texts[EntryField::Age] = "7";
+    EXPECT_EQ(fields.texts[Column::Number], "11");
+    fields.texts[Column::Groups] = "1";
+    fields.texts[Column::Location] = "x";
+    fields.texts[Column::MoldingDate] = "y";
+    fields.texts[Column::Age] = "7";
     enterRecord(desk);
-    EXPECT_EQ(table.cellText(7, SpecimenNumber), "11");
-    EXPECT_EQ(fields.texts[EntryField::Number], "9");
+    EXPECT_EQ(table.cellText(7, Column::Number), "11");
+    EXPECT_EQ(fields.texts[Column::Number], "9");
 }
 
 TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows) {
@@ -188,7 +188,7 @@ TEST_F(Deleting, NothingRemovedWritesNoLog) {
 
 TEST_F(Deleting, InPlaceEditIsLoggedAsTheTableHoldsIt) {
     addRows({{"A", "x"}});
-    ASSERT_TRUE(table.setData(table.index(0, 0), QByteArray("A7"), Qt::EditRole));
+    ASSERT_TRUE(table.setData(table.index(0, 0), QByteArray("A7"), RecordTable::GbkRole));
     tick(0);
     deleteTicked(desk);
     EXPECT_TRUE(readLog().endsWith(storeLine("A7", u"x")));
@@ -250,15 +250,15 @@ TEST(DeleteRowsWhere, RemovesEveryMatchKeepingTheOrder) {
     RecordTable table;
     for (const char* number : {"a", "b", "c", "d", "e", "f", "g"}) {
         table.appendRow();
-        table.setCell(table.rowCount() - 1, SpecimenNumber, number);
+        table.setCell(table.rowCount() - 1, Column::Number, number);
     }
     const QList<QByteArray> removed =
         deleteRowsWhere(table, [](int row) { return row != 1 && row != 4; });
     EXPECT_EQ(removed.size(), 5);
     EXPECT_EQ(removed[1], "c---------------");
     ASSERT_EQ(table.rowCount(), 2);
-    EXPECT_EQ(table.cellText(0, SpecimenNumber), "b");
-    EXPECT_EQ(table.cellText(1, SpecimenNumber), "e");
+    EXPECT_EQ(table.cellText(0, Column::Number), "b");
+    EXPECT_EQ(table.cellText(1, Column::Number), "e");
 }
 
 } // namespace

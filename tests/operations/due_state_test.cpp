@@ -1,8 +1,8 @@
-#include "due_state.h"
+#include "operations/due_state.h"
 
+#include "dates/text_forms.h"
 #include "desk_fixture.h"
-#include "due_today.h"
-#include "text_forms.h"
+#include "operations/due_today.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "due_today.h"
+#include "operations/due_today.h"
 
 #include "desk_fixture.h"
 

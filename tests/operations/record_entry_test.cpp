@@ -1,8 +1,8 @@
-#include "record_entry.h"
+#include "operations/record_entry.h"
 
 #include "desk_fixture.h"
 #include "ordinary_user.h"
-#include "store_messages.h"
+#include "records/store_messages.h"
 
 #include <QFileInfo>
 
@@ -11,16 +11,13 @@ namespace {
 class EnterRecord : public DeskTest {
 protected:
     void fillFields(const SpecimenRecord& texts) {
-        const EntryField order[] = {EntryField::Number,   EntryField::Groups,
-                                    EntryField::Location, EntryField::MoldingDate,
-                                    EntryField::Age,      EntryField::DueDate};
-        for (int column = 0; column < kColumnCount; ++column)
-            fields.texts[order[column]] = texts[column];
+        for (const Column column : kColumns)
+            fields.texts[column] = texts[column];
     }
 
     SpecimenRecord lastRow() const {
         SpecimenRecord record;
-        for (int column = 0; column < kColumnCount; ++column)
+        for (const Column column : kColumns)
             record[column] = table.cellText(table.rowCount() - 1, column).toByteArray();
         return record;
     }
@@ -37,12 +34,12 @@ TEST_F(EnterRecord, AppendsTheFieldsAdvancesNumberAndGroupsAndSaves) {
     ASSERT_EQ(table.rowCount(), 5);
     EXPECT_EQ(lastRow(), entry);
     EXPECT_FALSE(table.isChecked(4));
-    EXPECT_EQ(fields.texts[EntryField::Number], "6");
-    EXPECT_EQ(fields.texts[EntryField::Groups], "4");
-    EXPECT_EQ(fields.texts[EntryField::Location], entry[Location]);
-    EXPECT_EQ(fields.texts[EntryField::MoldingDate], entry[MoldingDate]);
-    EXPECT_EQ(fields.texts[EntryField::Age], entry[Age]);
-    EXPECT_EQ(fields.texts[EntryField::DueDate], entry[DueDate]);
+    EXPECT_EQ(fields.texts[Column::Number], "6");
+    EXPECT_EQ(fields.texts[Column::Groups], "4");
+    EXPECT_EQ(fields.texts[Column::Location], entry[Column::Location]);
+    EXPECT_EQ(fields.texts[Column::MoldingDate], entry[Column::MoldingDate]);
+    EXPECT_EQ(fields.texts[Column::Age], entry[Column::Age]);
+    EXPECT_EQ(fields.texts[Column::DueDate], entry[Column::DueDate]);
     EXPECT_EQ(readFile().count("\r\n"), 5);
     EXPECT_TRUE(
         readFile().endsWith(gbk(u"17---3---柱---2024年10月8日14时30分---28---11月5日\r\n")));
@@ -54,10 +51,10 @@ TEST_F(EnterRecord, TwoPressesWithoutTouchingTheFieldsNumberOnFromTheTable) {
     enterRecord(desk);
     enterRecord(desk);
     EXPECT_EQ(numbers(), (QList<QByteArray>{"1", "2", "3", "4", "5", "6"}));
-    EXPECT_EQ(table.cellText(4, GroupCount), "1");
-    EXPECT_EQ(table.cellText(5, GroupCount), "2");
-    EXPECT_EQ(fields.texts[EntryField::Number], "7");
-    EXPECT_EQ(fields.texts[EntryField::Groups], "3");
+    EXPECT_EQ(table.cellText(4, Column::Groups), "1");
+    EXPECT_EQ(table.cellText(5, Column::Groups), "2");
+    EXPECT_EQ(fields.texts[Column::Number], "7");
+    EXPECT_EQ(fields.texts[Column::Groups], "3");
 }
 
 TEST_F(EnterRecord, NextGroupCountFollowsTheIntegerValue) {
@@ -73,8 +70,8 @@ TEST_F(EnterRecord, NextGroupCountFollowsTheIntegerValue) {
     for (const auto& [groups, next] : cases) {
         fillFields({"1", groups, "x", "y", "7", "z"});
         enterRecord(desk);
-        EXPECT_EQ(fields.texts[EntryField::Groups], next) << groups.toStdString();
-        EXPECT_EQ(lastRow()[GroupCount], groups);
+        EXPECT_EQ(fields.texts[Column::Groups], next) << groups.toStdString();
+        EXPECT_EQ(lastRow()[Column::Groups], groups);
     }
 }
 
@@ -82,7 +79,7 @@ TEST_F(EnterRecord, EmptyTableGivesNumberTwoAndBlanksAreNotEmpty) {
     fillFields({"A-12", "1", " ", "y", gbk(u"二十八"), ""});
     enterRecord(desk);
     EXPECT_TRUE(informer.shown.isEmpty());
-    EXPECT_EQ(fields.texts[EntryField::Number], "2");
+    EXPECT_EQ(fields.texts[Column::Number], "2");
     EXPECT_EQ(lastRow(), (SpecimenRecord{"A-12", "1", " ", "y", gbk(u"二十八"), ""}));
     EXPECT_EQ(readFile(), gbk(u"A-12---1--- ---y---二十八---\r\n"));
 }
@@ -96,7 +93,7 @@ TEST_F(EnterRecord, DuplicateNumbersAreAccepted) {
 
 struct RefusalCase {
     const char* name;
-    int column;
+    Column column;
     QByteArray text;
     const char16_t* message;
 };
@@ -131,17 +128,17 @@ const char16_t* const kTrailingDash =
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, EntryRefusal,
-    testing::Values(RefusalCase{"empty_number", SpecimenNumber, "", kIncomplete},
-                    RefusalCase{"empty_groups", GroupCount, "", kIncomplete},
-                    RefusalCase{"empty_location", Location, "", kIncomplete},
-                    RefusalCase{"empty_molding_date", MoldingDate, "", kIncomplete},
-                    RefusalCase{"empty_age", Age, "", kIncomplete},
-                    RefusalCase{"separator_in_location", Location, "X---Y", kSeparator},
-                    RefusalCase{"separator_in_due_date", DueDate, "1---2", kSeparator},
-                    RefusalCase{"line_break", SpecimenNumber, "1\r\n2", kLineBreak},
-                    RefusalCase{"zero_byte", Location, QByteArray("x\0y", 3),
+    testing::Values(RefusalCase{"empty_number", Column::Number, "", kIncomplete},
+                    RefusalCase{"empty_groups", Column::Groups, "", kIncomplete},
+                    RefusalCase{"empty_location", Column::Location, "", kIncomplete},
+                    RefusalCase{"empty_molding_date", Column::MoldingDate, "", kIncomplete},
+                    RefusalCase{"empty_age", Column::Age, "", kIncomplete},
+                    RefusalCase{"separator_in_location", Column::Location, "X---Y", kSeparator},
+                    RefusalCase{"separator_in_due_date", Column::DueDate, "1---2", kSeparator},
+                    RefusalCase{"line_break", Column::Number, "1\r\n2", kLineBreak},
+                    RefusalCase{"zero_byte", Column::Location, QByteArray("x\0y", 3),
                                 u"内容中不能含有空字符，否则之后的记录都无法读回。"},
-                    RefusalCase{"trailing_dash", GroupCount, "3-", kTrailingDash}),
+                    RefusalCase{"trailing_dash", Column::Groups, "3-", kTrailingDash}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(EnterRecord, EmptinessIsTestedBeforeStorability) {

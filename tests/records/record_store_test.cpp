@@ -1,4 +1,4 @@
-#include "record_store.h"
+#include "records/record_store.h"
 
 #include "fakes.h"
 #include "ordinary_user.h"
@@ -18,7 +18,7 @@ class RecordStore : public StoreDirTest {
 protected:
     static void addRow(RecordTable& table, const SpecimenRecord& record) {
         table.appendRow();
-        for (int column = 0; column < kColumnCount; ++column)
+        for (const Column column : kColumns)
             table.setCell(table.rowCount() - 1, column, record[column]);
     }
 
@@ -26,7 +26,7 @@ protected:
         QList<SpecimenRecord> result;
         for (int row = 0; row < table.rowCount(); ++row) {
             SpecimenRecord record;
-            for (int column = 0; column < kColumnCount; ++column)
+            for (const Column column : kColumns)
                 record[column] = table.cellText(row, column).toByteArray();
             result.append(record);
         }
@@ -86,7 +86,7 @@ TEST_F(RecordStore, EmptyTableSavesAsAnEmptyFileOverAnOldOne) {
 TEST_F(RecordStore, EmptyCellsSaveAsNothingBetweenSeparators) {
     RecordTable table;
     SpecimenRecord noLocation = kColumn17;
-    noLocation[Location] = "";
+    noLocation[Column::Location] = "";
     addRow(table, noLocation);
     ASSERT_TRUE(saveRegister(path(), table));
     EXPECT_EQ(readFile(), gbk(u"17---3------2024年10月8日14时30分---28---11月5日\r\n"));
@@ -96,7 +96,7 @@ TEST_F(RecordStore, EmptyCellsSaveAsNothingBetweenSeparators) {
 TEST_F(RecordStore, RowWithEmptyDueDateComesBackWhole) {
     RecordTable table;
     SpecimenRecord noDueDate = kColumn17;
-    noDueDate[DueDate] = "";
+    noDueDate[Column::DueDate] = "";
     addRow(table, noDueDate);
     addRow(table, kBeam18);
     ASSERT_TRUE(saveRegister(path(), table));
@@ -241,7 +241,7 @@ TEST_P(SaveWithAccess, ReportsWhatTheFileHolds) {
     const int result = runAsOrdinaryUser([&] {
         RecordTable table;
         table.appendRow();
-        table.setCell(0, SpecimenNumber, "new");
+        table.setCell(0, Column::Number, "new");
         const SaveOutcome outcome = saveRegister(path(), table);
         return int(outcome.written) | int(outcome.synced) << 1;
     });
@@ -320,7 +320,7 @@ TEST(StorePath, IsTheProgramDirectoryAndTheFileName) {
 
 struct ProblemCase {
     const char* name;
-    int column;
+    Column column;
     QByteArray text;
     StoreProblem problem;
 };
@@ -338,15 +338,15 @@ TEST_P(CellStoreProblem, Detected) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellStoreProblem,
     testing::Values(
-        ProblemCase{"plain", Location, "A-12", StoreProblem::None},
-        ProblemCase{"two_dashes", Location, "a--b", StoreProblem::None},
-        ProblemCase{"separator", Location, "X---Y", StoreProblem::Separator},
-        ProblemCase{"crlf", SpecimenNumber, "1\r\n2", StoreProblem::LineBreak},
-        ProblemCase{"bare_lf", Age, "2\n8", StoreProblem::LineBreak},
-        ProblemCase{"zero_byte", Location, QByteArray("a\0b", 3), StoreProblem::ZeroByte},
-        ProblemCase{"trailing_dash", GroupCount, "3-", StoreProblem::TrailingDash},
-        ProblemCase{"trailing_dash_in_due_date_is_fine", DueDate, "5-", StoreProblem::None},
-        ProblemCase{"leading_dash_is_fine", SpecimenNumber, "-1", StoreProblem::None}),
+        ProblemCase{"plain", Column::Location, "A-12", StoreProblem::None},
+        ProblemCase{"two_dashes", Column::Location, "a--b", StoreProblem::None},
+        ProblemCase{"separator", Column::Location, "X---Y", StoreProblem::Separator},
+        ProblemCase{"crlf", Column::Number, "1\r\n2", StoreProblem::LineBreak},
+        ProblemCase{"bare_lf", Column::Age, "2\n8", StoreProblem::LineBreak},
+        ProblemCase{"zero_byte", Column::Location, QByteArray("a\0b", 3), StoreProblem::ZeroByte},
+        ProblemCase{"trailing_dash", Column::Groups, "3-", StoreProblem::TrailingDash},
+        ProblemCase{"trailing_dash_in_due_date_is_fine", Column::DueDate, "5-", StoreProblem::None},
+        ProblemCase{"leading_dash_is_fine", Column::Number, "-1", StoreProblem::None}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,146 +1,224 @@
-#include "record_table.h"
+#include "records/record_table.h"
 
-#include <QSignalSpy>
+#include "records/gbk_text.h"
+
+#include <QAbstractItemModelTester>
+#include <QSortFilterProxyModel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-// A table whose rows carry the given specimen numbers.
-void fill(RecordTable& table, std::initializer_list<const char*> numbers) {
-    for (const char* number : numbers) {
-        table.appendRow();
-        table.setCell(table.rowCount() - 1, SpecimenNumber, number);
+// Every table here is watched by Qt's model tester, which ends the test run at the first
+// change that a view would be told about wrongly, and by a sorted proxy that knows the rows
+// only from the table's signals: a change the table does not announce leaves the proxy
+// behind.
+class RecordTableTest : public testing::Test {
+protected:
+    RecordTableTest() {
+        mirror.setSourceModel(&table);
+        mirror.setDynamicSortFilter(true);
+        mirror.sort(columnIndex(Column::Number));
     }
-}
 
-QList<QByteArray> numbers(const RecordTable& table) {
-    QList<QByteArray> result;
-    for (int row = 0; row < table.rowCount(); ++row)
-        result.append(table.cellText(row, SpecimenNumber).toByteArray());
-    return result;
-}
+    // A row for each of the given specimen numbers.
+    void fill(std::initializer_list<const char*> numbers) {
+        for (const char* number : numbers) {
+            table.appendRow();
+            table.setCell(table.rowCount() - 1, Column::Number, number);
+        }
+    }
 
-void tick(RecordTable& table, int row) {
-    ASSERT_TRUE(table.setData(table.index(row, SpecimenNumber), Qt::Checked, Qt::CheckStateRole));
-}
+    QList<QByteArray> numbers() const {
+        QList<QByteArray> result;
+        for (int row = 0; row < table.rowCount(); ++row)
+            result.append(table.cellText(row, Column::Number).toByteArray());
+        return result;
+    }
 
-} // namespace
+    void tick(int row) {
+        ASSERT_TRUE(table.setData(table.index(row, 0), Qt::Checked, Qt::CheckStateRole));
+    }
 
-TEST(RecordTable, NewRowIsEmptyAndUnticked) {
+    // The proxy holds the table's numbers, in sorted order.
+    void expectMirrored() const {
+        QList<QByteArray> expected = numbers();
+        std::sort(expected.begin(), expected.end(),
+                  [](const QByteArray& a, const QByteArray& b) { return fromGbk(a) < fromGbk(b); });
+        QList<QByteArray> mirrored;
+        for (int row = 0; row < mirror.rowCount(); ++row)
+            mirrored.append(mirror.index(row, 0).data(RecordTable::GbkRole).toByteArray());
+        EXPECT_EQ(mirrored, expected);
+    }
+
     RecordTable table;
+    QAbstractItemModelTester tester{&table, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QSortFilterProxyModel mirror;
+};
+
+TEST_F(RecordTableTest, NewRowIsEmptyAndUnticked) {
     EXPECT_EQ(table.appendRow(), 0);
     EXPECT_EQ(table.rowCount(), 1);
-    for (int column = 0; column < kColumnCount; ++column)
+    for (const Column column : kColumns)
         EXPECT_EQ(table.cellText(0, column), QByteArray());
     EXPECT_FALSE(table.isChecked(0));
     EXPECT_EQ(table.appendRow(), 1);
 }
 
-TEST(RecordTable, OutOfRangeRowsGiveFixedAnswersAndChangeNothing) {
-    RecordTable table;
-    EXPECT_EQ(table.cellText(0, 0), QByteArray());
+TEST_F(RecordTableTest, OutOfRangeRowsGiveFixedAnswersAndChangeNothing) {
+    EXPECT_EQ(table.cellText(0, Column::Number), QByteArray());
     EXPECT_FALSE(table.isChecked(0));
-    fill(table, {"A", "B"});
-    tick(table, 1);
+    fill({"A", "B"});
+    tick(1);
     for (int row : {-1, 2, 1000}) {
-        table.setCell(row, SpecimenNumber, "X");
+        table.setCell(row, Column::Number, "X");
         table.deleteRow(row);
-        EXPECT_EQ(table.cellText(row, SpecimenNumber), QByteArray());
+        EXPECT_EQ(table.cellText(row, Column::Number), QByteArray());
         EXPECT_FALSE(table.isChecked(row));
     }
-    EXPECT_EQ(numbers(table), (QList<QByteArray>{"A", "B"}));
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"A", "B"}));
     EXPECT_TRUE(table.isChecked(1));
 }
 
-TEST(RecordTable, DeleteRowMovesLaterRowsUpWithTheirTicks) {
-    RecordTable table;
-    fill(table, {"A", "B", "C"});
-    tick(table, 2);
+TEST_F(RecordTableTest, DeleteRowMovesLaterRowsUpWithTheirTicks) {
+    fill({"A", "B", "C"});
+    tick(2);
     table.deleteRow(1);
-    EXPECT_EQ(numbers(table), (QList<QByteArray>{"A", "C"}));
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"A", "C"}));
     EXPECT_FALSE(table.isChecked(0));
     EXPECT_TRUE(table.isChecked(1));
 }
 
-TEST(RecordTable, DeleteRowsRemovesExactlyTheMarkedOnes) {
-    RecordTable table;
-    fill(table, {"A", "B", "C", "D", "E"});
-    tick(table, 4);
+TEST_F(RecordTableTest, DeleteRowsRemovesExactlyTheMarkedOnes) {
+    fill({"A", "B", "C", "D", "E"});
+    tick(4);
     table.deleteRows({false, true, true, false, false});
-    EXPECT_EQ(numbers(table), (QList<QByteArray>{"A", "D", "E"}));
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"A", "D", "E"}));
     EXPECT_TRUE(table.isChecked(2));
 }
 
-TEST(RecordTable, IdenticalRowsAreKeptApart) {
-    RecordTable table;
-    fill(table, {"17", "17"});
+TEST_F(RecordTableTest, IdenticalRowsAreKeptApart) {
+    fill({"17", "17"});
     table.deleteRow(0);
-    EXPECT_EQ(numbers(table), (QList<QByteArray>{"17"}));
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"17"}));
 }
 
-TEST(RecordTable, CellsAreKeptWholeAsBytes) {
-    RecordTable table;
+TEST_F(RecordTableTest, CellsAreKeptWholeAsBytes) {
     table.appendRow();
     const QByteArray longText(5000, 'x');
     const QByteArray highBytes("\xD6\xF9\x00\xFF", 4);
-    table.setCell(0, Location, longText);
-    table.setCell(0, DueDate, highBytes);
-    EXPECT_EQ(table.cellText(0, Location), longText);
-    EXPECT_EQ(table.cellText(0, DueDate), highBytes);
-    EXPECT_EQ(table.cellText(0, Age), QByteArray());
+    table.setCell(0, Column::Location, longText);
+    table.setCell(0, Column::DueDate, highBytes);
+    EXPECT_EQ(table.cellText(0, Column::Location), longText);
+    EXPECT_EQ(table.cellText(0, Column::DueDate), highBytes);
+    EXPECT_EQ(table.cellText(0, Column::Age), QByteArray());
 }
 
-TEST(RecordTable, ClearRowsForgetsRowsAndTicks) {
-    RecordTable table;
-    fill(table, {"A"});
-    tick(table, 0);
+TEST_F(RecordTableTest, ClearRowsForgetsRowsAndTicks) {
+    fill({"A"});
+    tick(0);
     table.clearRows();
     EXPECT_EQ(table.rowCount(), 0);
-    fill(table, {"A"});
+    fill({"A"});
     EXPECT_FALSE(table.isChecked(0));
 }
 
-TEST(RecordTable, OnlyTheNumberCellIsCheckableAndEditable) {
-    RecordTable table;
-    fill(table, {"17"});
+TEST_F(RecordTableTest, ViewsGetDecodedTextAndTheProgramGetsTheBytes) {
+    table.appendRows({SpecimenRecord{"17", "3", toGbk(u"柱ก"), toGbk(u"2026年3月2日")}});
+    const QModelIndex location = table.index(0, columnIndex(Column::Location));
+    EXPECT_EQ(location.data(Qt::DisplayRole).toString(), u"柱ก"_s);
+    EXPECT_EQ(location.data(Qt::EditRole).toString(), u"柱ก"_s);
+    EXPECT_EQ(location.data(RecordTable::GbkRole).toByteArray(), toGbk(u"柱ก"));
+    EXPECT_EQ(location.data(RecordTable::GbkRole).typeId(), QMetaType::QByteArray);
+}
+
+TEST_F(RecordTableTest, OnlyTheNumberCellIsCheckableAndEditable) {
+    fill({"17"});
     EXPECT_TRUE(table.flags(table.index(0, 0)) & Qt::ItemIsUserCheckable);
     EXPECT_TRUE(table.flags(table.index(0, 0)) & Qt::ItemIsEditable);
     for (int column = 1; column < kColumnCount; ++column) {
         EXPECT_FALSE(table.flags(table.index(0, column)) & Qt::ItemIsEditable);
-        EXPECT_FALSE(table.setData(table.index(0, column), QByteArray("x"), Qt::EditRole));
+        EXPECT_FALSE(table.setData(table.index(0, column), u"x"_s, Qt::EditRole));
+        EXPECT_FALSE(table.setData(table.index(0, column), QByteArray("x"), RecordTable::GbkRole));
     }
-    EXPECT_TRUE(table.setData(table.index(0, 0), QByteArray("17a"), Qt::EditRole));
-    EXPECT_EQ(table.cellText(0, SpecimenNumber), "17a");
     EXPECT_EQ(table.data(table.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
-    tick(table, 0);
+    tick(0);
     EXPECT_EQ(table.data(table.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_FALSE(table.data(table.index(0, 1), Qt::CheckStateRole).isValid());
 }
 
-TEST(RecordTable, ChangesRaiseModelSignals) {
-    RecordTable table;
-    QSignalSpy inserted(&table, &QAbstractItemModel::rowsInserted);
-    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
-    QSignalSpy removed(&table, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
-    fill(table, {"A", "B"});
-    EXPECT_EQ(inserted.count(), 2);
-    EXPECT_EQ(changed.count(), 2);
-    tick(table, 0);
-    EXPECT_EQ(changed.count(), 3);
-    table.deleteRow(0);
-    EXPECT_EQ(removed.count(), 1);
-    table.appendRows({SpecimenRecord{"C"}, SpecimenRecord{"D"}});
-    EXPECT_EQ(inserted.count(), 3);
-    EXPECT_EQ(numbers(table), (QList<QByteArray>{"B", "C", "D"}));
-    table.clearRows();
-    EXPECT_EQ(reset.count(), 1);
+TEST_F(RecordTableTest, AnEditedNumberIsStoredAsGbkFromTextOrFromBytes) {
+    fill({"17"});
+    // A view edits in text: a character beyond GBK is kept, in its GB18030 bytes.
+    EXPECT_TRUE(table.setData(table.index(0, 0), u"17甲ก"_s, Qt::EditRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), toGbk(u"17甲ก"));
+    EXPECT_TRUE(table.setData(table.index(0, 0), QByteArray("\xD6\xF9"), RecordTable::GbkRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), "\xD6\xF9");
+    // Bytes under the text role, or text under the bytes role, are not guessed at.
+    EXPECT_FALSE(table.setData(table.index(0, 0), QByteArray("1"), Qt::EditRole));
+    EXPECT_FALSE(table.setData(table.index(0, 0), u"1"_s, RecordTable::GbkRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), "\xD6\xF9");
 }
 
-TEST(RecordTable, HeaderCarriesTheColumnTitles) {
-    RecordTable table;
+// Whatever would not come back from the store file as it was written.
+const QString kUnstorableNumbers[] = {u"1---2"_s, u"1\r\n2"_s, u"1\n2"_s, u"17-"_s,
+                                      u"1"_s + QChar(0) + u"2"_s};
+
+TEST_F(RecordTableTest, AnEditTheStoreCouldNotCarryIsRefusedAndChangesNothing) {
+    fill({"17"});
+    tick(0);
+    for (const QString& number : kUnstorableNumbers) {
+        EXPECT_FALSE(table.setData(table.index(0, 0), number, Qt::EditRole)) << qPrintable(number);
+        EXPECT_FALSE(table.setData(table.index(0, 0), toGbk(number), RecordTable::GbkRole))
+            << qPrintable(number);
+        EXPECT_EQ(table.cellText(0, Column::Number), "17");
+        EXPECT_TRUE(table.isChecked(0));
+    }
+}
+
+TEST_F(RecordTableTest, ARecordTheStoreCouldNotCarryIsNotAppended) {
+    fill({"1"});
+    const SpecimenRecord fine{"2", "1", toGbk(u"柱"), "x", "28", "5-"};
+    EXPECT_EQ(table.appendRecord(fine), StoreProblem::None);
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"1", "2"}));
+    SpecimenRecord badLocation = fine;
+    badLocation[Column::Location] = "a---b";
+    EXPECT_EQ(table.appendRecord(badLocation), StoreProblem::Separator);
+    SpecimenRecord badAge = fine;
+    badAge[Column::Age] = "28-";
+    EXPECT_EQ(table.appendRecord(badAge), StoreProblem::TrailingDash);
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"1", "2"}));
+    EXPECT_EQ(table.cellText(1, Column::DueDate), "5-");
+}
+
+TEST_F(RecordTableTest, EveryChangeReachesAModelThatFollowsItsSignals) {
+    fill({"D", "B"});
+    expectMirrored();
+    table.appendRows({SpecimenRecord{"A"}, SpecimenRecord{"E"}});
+    expectMirrored();
+    ASSERT_TRUE(table.setData(table.index(3, 0), u"C"_s, Qt::EditRole));
+    expectMirrored();
+    table.setCell(0, Column::Number, "F");
+    expectMirrored();
+    table.deleteRow(1);
+    expectMirrored();
+    table.deleteRows({true, false, true});
+    expectMirrored();
+    EXPECT_EQ(table.appendRecord(SpecimenRecord{"G", "1", "x", "y", "7"}), StoreProblem::None);
+    expectMirrored();
+    table.clearRows();
+    expectMirrored();
+    EXPECT_EQ(mirror.rowCount(), 0);
+}
+
+TEST_F(RecordTableTest, HeaderCarriesTheColumnTitles) {
     EXPECT_EQ(table.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), u"试块编号");
     EXPECT_EQ(table.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), u"到期时间");
     EXPECT_EQ(table.columnCount(), kColumnCount);
 }
+
+} // namespace

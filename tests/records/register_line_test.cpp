@@ -1,4 +1,4 @@
-#include "register_line.h"
+#include "records/register_line.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@ namespace {
 
 SpecimenRecord cellsOf(const RegisterLine& line) {
     SpecimenRecord cells;
-    for (int column = 0; column < kColumnCount; ++column)
+    for (const Column column : kColumns)
         cells[column] = line.cell(column).toByteArray();
     return cells;
 }
 
 QByteArray joined(const SpecimenRecord& cells) {
     QByteArray line;
-    for (int column = 0; column < kColumnCount; ++column)
-        line += (column > 0 ? "---" : "") + cells[column];
+    for (const Column column : kColumns)
+        line += (column != Column::Number ? "---" : "") + cells[column];
     return line;
 }
 
@@ -33,34 +33,34 @@ TEST(RegisterLine, MissingCellsAreEmpty) {
 TEST(RegisterLine, EditsChangeOneCellWhole) {
     const QByteArray highBytes("\xD6\xF9\x00\xFF", 4);
     const struct {
-        int column;
+        Column column;
         QByteArray text;
     } edits[] = {
-        {DueDate, "12月14日"},
-        {SpecimenNumber, "-"},
-        {Location, "a---b"},
-        {Location, ""},
-        {GroupCount, QByteArray(5000, 'x')},
-        {Age, "28-"},
-        {MoldingDate, highBytes},
-        {GroupCount, "3"},
-        {DueDate, ""},
-        {SpecimenNumber, "100001"},
+        {Column::DueDate, "12月14日"},
+        {Column::Number, "-"},
+        {Column::Location, "a---b"},
+        {Column::Location, ""},
+        {Column::Groups, QByteArray(5000, 'x')},
+        {Column::Age, "28-"},
+        {Column::MoldingDate, highBytes},
+        {Column::Groups, "3"},
+        {Column::DueDate, ""},
+        {Column::Number, "100001"},
     };
     RegisterLine line;
     SpecimenRecord expected;
     for (const auto& edit : edits) {
         line.setCell(edit.column, edit.text);
         expected[edit.column] = edit.text;
-        ASSERT_EQ(cellsOf(line), expected) << "after setting column " << edit.column;
+        ASSERT_EQ(cellsOf(line), expected) << "after setting column " << columnIndex(edit.column);
         ASSERT_EQ(line.line(), joined(expected));
     }
 }
 
 TEST(RegisterLine, ACellCanBeSetFromAnotherCellOfTheSameLine) {
     RegisterLine line(SpecimenRecord{"1", "2", "3层柱", "2026年12月11日8:00", "28", "1月8日"});
-    line.setCell(SpecimenNumber, line.cell(MoldingDate));
-    line.setCell(DueDate, line.cell(DueDate));
+    line.setCell(Column::Number, line.cell(Column::MoldingDate));
+    line.setCell(Column::DueDate, line.cell(Column::DueDate));
     EXPECT_EQ(cellsOf(line), (SpecimenRecord{"2026年12月11日8:00", "2", "3层柱",
                                              "2026年12月11日8:00", "28", "1月8日"}));
 }

@@ -1,4 +1,4 @@
-#include "register_lock.h"
+#include "records/register_lock.h"
 
 #include "fakes.h"
 #include "ordinary_user.h"

@@ -1,4 +1,4 @@
-#include "split_text.h"
+#include "records/split_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "startup_load.h"
+#include "records/startup_load.h"
 
-#include "record_store.h"
+#include "records/record_store.h"
 
 #include "fakes.h"
 #include "store_dir_fixture.h"
@@ -25,7 +25,7 @@ TEST_F(StartupLoad, MissingFileGivesAnEmptyListNumberOneAndNoFile) {
     table.appendRow();
     startupLoad(table, fields, informer, path());
     EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_EQ(fields.texts[EntryField::Number], "1");
+    EXPECT_EQ(fields.texts[Column::Number], "1");
     EXPECT_TRUE(informer.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path()));
 }
@@ -43,9 +43,9 @@ TEST_F(StartupLoad, NextNumberFollowsTheRowCountNotTheStoredNumbers) {
     file.close();
     startupLoad(table, fields, informer, path());
     EXPECT_EQ(table.rowCount(), 4);
-    EXPECT_EQ(table.cellText(3, SpecimenNumber), "40");
+    EXPECT_EQ(table.cellText(3, Column::Number), "40");
     EXPECT_FALSE(table.isChecked(0));
-    EXPECT_EQ(fields.texts[EntryField::Number], "5");
+    EXPECT_EQ(fields.texts[Column::Number], "5");
     EXPECT_EQ(fields.texts.size(), 1) << "only the number field is written";
     EXPECT_TRUE(informer.shown.isEmpty());
     EXPECT_EQ(QFileInfo(path()).lastModified(), before);
@@ -55,7 +55,7 @@ TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("lq.vx"));
     startupLoad(table, fields, informer, path());
     EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_EQ(fields.texts[EntryField::Number], "1");
+    EXPECT_EQ(fields.texts[Column::Number], "1");
     ASSERT_EQ(informer.shown.size(), 1);
     EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
     EXPECT_TRUE(informer.shown[0].text.contains(gbk(path())));
@@ -100,8 +100,8 @@ TEST_P(ForeignStore, IsToldOnceAndSavedBackInTheStoreForm) {
     writeFile(GetParam().file);
     startupLoad(table, fields, informer, path());
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.cellText(2, Location), gbk(u"板"));
-    EXPECT_EQ(fields.texts[EntryField::Number], "4");
+    EXPECT_EQ(table.cellText(2, Column::Location), gbk(u"板"));
+    EXPECT_EQ(fields.texts[Column::Number], "4");
     ASSERT_EQ(informer.shown.size(), 1);
     EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
     const QString told = fromGbk(informer.shown[0].text);

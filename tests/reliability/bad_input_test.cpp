@@ -1,5 +1,5 @@
-#include "record_entry.h"
-#include "record_store.h"
+#include "operations/record_entry.h"
+#include "records/record_store.h"
 
 #include "desk_fixture.h"
 
@@ -21,10 +21,10 @@ TEST_F(BadInput, InvalidGbkBytesLoadAsTheyAreAndSaveBackUnchanged) {
     writeFile(file);
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, GroupCount), "\x80\x41");
-    EXPECT_EQ(table.cellText(0, Location), "\xFF\xFF");
+    EXPECT_EQ(table.cellText(0, Column::Groups), "\x80\x41");
+    EXPECT_EQ(table.cellText(0, Column::Location), "\xFF\xFF");
     // Shown with a replacement character where the bytes make no character.
-    EXPECT_TRUE(fromGbk(table.cellText(0, Location)).contains(QChar::ReplacementCharacter));
+    EXPECT_TRUE(fromGbk(table.cellText(0, Column::Location)).contains(QChar::ReplacementCharacter));
     ASSERT_TRUE(saveRegister(path(), table));
     EXPECT_EQ(readFile(), file);
 }
@@ -33,16 +33,16 @@ TEST_F(BadInput, LoneLeadByteTakesTheNextByteAlongEvenADash) {
     writeFile("a---\xA1---c---d---e---f\r\n");
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, GroupCount), "\xA1---c");
-    EXPECT_EQ(table.cellText(0, Age), "f");
-    EXPECT_EQ(table.cellText(0, DueDate), "");
+    EXPECT_EQ(table.cellText(0, Column::Groups), "\xA1---c");
+    EXPECT_EQ(table.cellText(0, Column::Age), "f");
+    EXPECT_EQ(table.cellText(0, Column::DueDate), "");
 }
 
 TEST_F(BadInput, LeadByteAtTheEndOfTheFileStaysInTheLastCell) {
     writeFile("a---b---c---d---e---\xD6");
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, DueDate), "\xD6");
+    EXPECT_EQ(table.cellText(0, Column::DueDate), "\xD6");
 }
 
 TEST_F(BadInput, TenMegabyteSingleLineIsOneRow) {
@@ -50,14 +50,14 @@ TEST_F(BadInput, TenMegabyteSingleLineIsOneRow) {
     writeFile("a---b---c---d---e---" + huge);
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, Age), "e");
-    EXPECT_EQ(table.cellText(0, DueDate), huge);
+    EXPECT_EQ(table.cellText(0, Column::Age), "e");
+    EXPECT_EQ(table.cellText(0, Column::DueDate), huge);
 
     // A line feed inside a file with "\r\n" line ends belongs to its cell.
     writeFile(huge + "\n" + huge + "\r\n");
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, SpecimenNumber).size(), 2 * huge.size() + 1);
+    EXPECT_EQ(table.cellText(0, Column::Number).size(), 2 * huge.size() + 1);
 }
 
 struct FieldCase {
@@ -75,16 +75,17 @@ class EnteredText : public BadInput, public testing::WithParamInterface<FieldCas
 // loaded again and shown, it is the same text.
 TEST_P(EnteredText, ComesBackWholeFromTheStore) {
     const QByteArray text = toGbk(GetParam().text);
-    fields.texts = {{EntryField::Number, "1"},       {EntryField::Groups, "1"},
-                    {EntryField::Location, text},    {EntryField::MoldingDate, text},
-                    {EntryField::Age, gbk(u"２８")}, {EntryField::DueDate, text}};
+    fields.texts = {{Column::Number, "1"},       {Column::Groups, "1"},
+                    {Column::Location, text},    {Column::MoldingDate, text},
+                    {Column::Age, gbk(u"２８")}, {Column::DueDate, text}};
     enterRecord(desk);
     ASSERT_TRUE(informer.shown.isEmpty());
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    for (const int column : {Location, MoldingDate, DueDate})
-        EXPECT_EQ(fromGbk(table.cellText(0, column)), GetParam().text) << "column " << column;
-    EXPECT_EQ(fromGbk(table.cellText(0, Age)), u"２８");
+    for (const Column column : {Column::Location, Column::MoldingDate, Column::DueDate})
+        EXPECT_EQ(fromGbk(table.cellText(0, column)), GetParam().text)
+            << "column " << columnIndex(column);
+    EXPECT_EQ(fromGbk(table.cellText(0, Column::Age)), u"２８");
 }
 
 INSTANTIATE_TEST_SUITE_P(

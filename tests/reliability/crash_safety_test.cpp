@@ -1,7 +1,7 @@
-#include "deleting.h"
-#include "deletion_log.h"
-#include "record_store.h"
-#include "startup_load.h"
+#include "operations/deleting.h"
+#include "records/deletion_log.h"
+#include "records/record_store.h"
+#include "records/startup_load.h"
 
 #include "fakes.h"
 

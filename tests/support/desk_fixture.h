@@ -1,8 +1,11 @@
 #pragma once
 
 #include "fakes.h"
-#include "register_desk.h"
+#include "interfaces/register_desk.h"
+#include "records/record_table.h"
 #include "store_dir_fixture.h"
+
+#include <QAbstractItemModelTester>
 
 // A register desk on a real store file in a fresh directory, with the clock at
 // 5 January 2026 unless a test sets it.
@@ -13,19 +16,19 @@ protected:
         for (const auto& [number, due] : rows) {
             table.appendRow();
             const int row = table.rowCount() - 1;
-            table.setCell(row, SpecimenNumber, number);
-            table.setCell(row, GroupCount, "1");
-            table.setCell(row, Location, gbk(u"柱"));
-            table.setCell(row, MoldingDate, gbk(u"2025年12月8日9时0分"));
-            table.setCell(row, Age, "28");
-            table.setCell(row, DueDate, due);
+            table.setCell(row, Column::Number, number);
+            table.setCell(row, Column::Groups, "1");
+            table.setCell(row, Column::Location, gbk(u"柱"));
+            table.setCell(row, Column::MoldingDate, gbk(u"2025年12月8日9时0分"));
+            table.setCell(row, Column::Age, "28");
+            table.setCell(row, Column::DueDate, due);
         }
     }
 
     QList<QByteArray> numbers() const {
         QList<QByteArray> result;
         for (int row = 0; row < table.rowCount(); ++row)
-            result.append(table.cellText(row, SpecimenNumber).toByteArray());
+            result.append(table.cellText(row, Column::Number).toByteArray());
         return result;
     }
 
@@ -34,6 +37,8 @@ protected:
     }
 
     RecordTable table;
+    // Every operation's changes to the table are checked as a view would meet them.
+    QAbstractItemModelTester tester{&table, QAbstractItemModelTester::FailureReportingMode::Fatal};
     FakeFields fields;
     FakeInformer informer;
     FixedClock clock{{2026, 1, 5, 10, 30, 0}};

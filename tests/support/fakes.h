@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clock.h"
-#include "entry_fields.h"
-#include "gbk_text.h"
-#include "informer.h"
+#include "interfaces/clock.h"
+#include "interfaces/entry_fields.h"
+#include "interfaces/informer.h"
+#include "records/gbk_text.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,14 +16,14 @@ inline QByteArray gbk(QStringView text) {
 
 class FakeFields : public EntryFields {
 public:
-    QByteArray fieldText(EntryField field) const override { return texts.value(field); }
-    void setFieldText(EntryField field, const QByteArray& text) override {
+    QByteArray fieldText(Column field) const override { return texts.value(field); }
+    void setFieldText(Column field, const QByteArray& text) override {
         texts[field] = text;
         ++writes[field];
     }
 
-    QMap<EntryField, QByteArray> texts;
-    QMap<EntryField, int> writes;
+    QMap<Column, QByteArray> texts;
+    QMap<Column, int> writes;
 };
 
 struct ShownMessage {

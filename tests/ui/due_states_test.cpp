@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "due_state_delegate.h"
+#include "ui/due_state_delegate.h"
 
 #include <QHelpEvent>
 #include <QStyleOptionViewItem>
@@ -67,7 +67,9 @@ protected:
                                u"5---3---梁---2025年5月1日8时0分---100---7月85日\r\n"));
     }
 
-    QModelIndex dueCell(int row) const { return list()->model()->index(row, DueDate); }
+    QModelIndex dueCell(int row) const {
+        return list()->model()->index(row, columnIndex(Column::DueDate));
+    }
 
     QString tipAt(QWidget* widget, QPoint at) const {
         QToolTip::hideText();
@@ -142,7 +144,7 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
                 EXPECT_FALSE(holds(painted, colour)) << row;
             }
         }
-        const QModelIndex location = list()->model()->index(row, Location);
+        const QModelIndex location = list()->model()->index(row, columnIndex(Column::Location));
         EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(location)), Qt::black)) << row;
         EXPECT_EQ(list()->itemDelegateForIndex(location), list()->itemDelegate());
     }

@@ -86,7 +86,7 @@ TEST_F(KeyboardTest, EscInTheInPlaceEditorClosesTheWindowAndDropsTheEdit) {
     editor->setText(QStringLiteral("9---9"));
     EXPECT_EQ(exitStatusAfter([] { press(Qt::Key_Escape); }), 0);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(cell(0, 0), "1");
+    EXPECT_EQ(cell(0, Column::Number), "1");
     EXPECT_TRUE(boxes.seen.isEmpty());
     EXPECT_EQ(readFile("lq.vx"), stored);
 }

@@ -56,7 +56,8 @@ TEST_F(ListBackgroundTest, CellTextsStandStraightOnTheStripes) {
     writeThreeRows();
     openShown();
     const QImage shown = list()->viewport()->grab().toImage();
-    const QRect location = list()->visualRect(list()->model()->index(0, Location));
+    const QRect location =
+        list()->visualRect(list()->model()->index(0, columnIndex(Column::Location)));
     ASSERT_GT(location.height(), 16) << "the first row must reach the cream band";
     // Right of the short text of the location cell, in the white band and in the cream one.
     EXPECT_EQ(shown.pixelColor(location.right() - 5, 5), kWhite);

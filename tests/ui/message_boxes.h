@@ -19,6 +19,8 @@ struct SeenBox {
 // Records every message box the program opens and closes it with its OK button, as a user
 // would, so that tests run through the program's modal boxes.
 class MessageBoxes : public QObject {
+    Q_OBJECT
+
 public:
     MessageBoxes();
 

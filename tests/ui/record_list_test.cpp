@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "record_store.h"
-#include "store_messages.h"
+#include "records/record_store.h"
+#include "records/store_messages.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -54,8 +54,8 @@ TEST_F(RecordListTest, CellsShowTheirGbkTextsUnderTheSixTitles) {
         titles.append(model.headerData(column, Qt::Horizontal).toString());
     EXPECT_EQ(titles, (QStringList{u"试块编号"_s, u"组数"_s, u"部位"_s, u"成型日期"_s, u"龄期"_s,
                                    u"到期时间"_s}));
-    EXPECT_EQ(shownText(*list(), 1, Location), u"梁"_s);
-    EXPECT_EQ(shownText(*list(), 1, MoldingDate), u"2026年2月2日"_s);
+    EXPECT_EQ(shownText(*list(), 1, columnIndex(Column::Location)), u"梁"_s);
+    EXPECT_EQ(shownText(*list(), 1, columnIndex(Column::MoldingDate)), u"2026年2月2日"_s);
     const QHeaderView& header = *list()->horizontalHeader();
     EXPECT_GT(header.height(), header.fontMetrics().height()) << "titles fit in the header";
     EXPECT_FALSE(list()->verticalHeader()->isVisible()) << "no row-number column";
@@ -80,8 +80,8 @@ TEST_F(RecordListTest, SelectionStartsEmptyAndTakesSeveralRows) {
     openShown();
     QItemSelectionModel& selection = *list()->selectionModel();
     EXPECT_TRUE(selection.selectedRows().isEmpty());
-    click(*list(), cellCentre(*list(), 0, Location));
-    click(*list(), cellCentre(*list(), 2, Age), Qt::ControlModifier);
+    click(*list(), cellCentre(*list(), 0, columnIndex(Column::Location)));
+    click(*list(), cellCentre(*list(), 2, columnIndex(Column::Age)), Qt::ControlModifier);
     QList<int> rows;
     for (const QModelIndex& index : selection.selectedRows())
         rows.append(index.row());
@@ -99,9 +99,9 @@ TEST_F(RecordListTest, HeaderClicksLeaveOrderAndSelectionAlone) {
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, title);
         QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, title);
     }
-    EXPECT_EQ(cell(0, 0), "1");
-    EXPECT_EQ(cell(1, 0), "2");
-    EXPECT_EQ(cell(2, 0), "3");
+    EXPECT_EQ(cell(0, Column::Number), "1");
+    EXPECT_EQ(cell(1, Column::Number), "2");
+    EXPECT_EQ(cell(2, Column::Number), "3");
     ASSERT_EQ(list()->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(list()->selectionModel()->selectedRows().first().row(), 1);
     EXPECT_FALSE(header.sectionsMovable());
@@ -111,7 +111,8 @@ TEST_F(RecordListTest, APressedTitleLooksPressedUntilReleased) {
     writeThreeRows();
     openShown();
     QHeaderView& header = *list()->horizontalHeader();
-    const QPoint title(header.sectionViewportPosition(Location) + 10, header.height() / 2);
+    const QPoint title(header.sectionViewportPosition(columnIndex(Column::Location)) + 10,
+                       header.height() / 2);
     const QImage untouched = header.grab().toImage();
     QTest::mousePress(header.viewport(), Qt::LeftButton, {}, title);
     EXPECT_NE(header.grab().toImage(), untouched);
@@ -133,7 +134,8 @@ TEST_F(RecordListTest, SelectionShowsOnTheFirstCellOnlyAndOnlyWithFocus) {
                12;
     };
     const QRect first = list()->visualRect(list()->model()->index(1, 0));
-    const QRect third = list()->visualRect(list()->model()->index(1, Location));
+    const QRect third =
+        list()->visualRect(list()->model()->index(1, columnIndex(Column::Location)));
     // Right-hand ends of the cells, away from check box and text.
     auto colourAt = [&](const QRect& cellRect) {
         return list()->viewport()->grab().toImage().pixelColor(cellRect.right() - 3,
@@ -155,7 +157,7 @@ TEST_F(RecordListTest, ClickIntoASelectedFirstCellEditsItInPlace) {
     EXPECT_EQ(editor->text(), "2");
     editor->setText(u"2甲ก"_s); // ก lies outside GBK and must still come back
     confirm(*list(), *editor, 1);
-    EXPECT_EQ(cell(1, 0), gbk(u"2甲ก"));
+    EXPECT_EQ(cell(1, Column::Number), gbk(u"2甲ก"));
     EXPECT_EQ(shownText(*list(), 1, 0), u"2甲ก"_s);
     EXPECT_TRUE(boxes.seen.isEmpty());
     EXPECT_EQ(readFile("lq.vx"), stored) << "an in-place edit saves nothing";
@@ -164,7 +166,8 @@ TEST_F(RecordListTest, ClickIntoASelectedFirstCellEditsItInPlace) {
 TEST_F(RecordListTest, OnlyTheFirstCellOpensAnEditor) {
     writeThreeRows();
     openShown();
-    for (int column = GroupCount; column <= DueDate; ++column) {
+    for (int column = columnIndex(Column::Groups); column <= columnIndex(Column::DueDate);
+         ++column) {
         click(*list(), cellCentre(*list(), 0, column));
         click(*list(), cellCentre(*list(), 0, column));
         QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -190,7 +193,7 @@ TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) 
         ASSERT_NE(editor, nullptr) << qPrintable(typed);
         editor->setText(typed);
         confirm(*list(), *editor, 0);
-        EXPECT_EQ(cell(0, 0), "1") << qPrintable(typed);
+        EXPECT_EQ(cell(0, Column::Number), "1") << qPrintable(typed);
         ASSERT_EQ(boxes.seen.size(), 1) << qPrintable(typed);
         EXPECT_EQ(boxes.seen[0].text, fromGbk(storeProblemMessage(problem)));
         EXPECT_EQ(boxes.seen[0].title, u"提示"_s);
@@ -206,7 +209,7 @@ TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
     field("groupsField")->setFocus();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return list()->indexWidget(list()->model()->index(2, 0)) == nullptr; }));
-    EXPECT_EQ(cell(2, 0), "30");
+    EXPECT_EQ(cell(2, Column::Number), "30");
 }
 
 } // namespace

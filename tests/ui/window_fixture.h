@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fakes.h"
-#include "main_window.h"
 #include "message_boxes.h"
-#include "record_list.h"
+#include "ui/main_window.h"
+#include "ui/record_list.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,8 +104,13 @@ protected:
         return list()->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
     }
 
-    QByteArray cell(int row, int column) const {
-        return list()->model()->index(row, column).data().toByteArray();
+    // The bytes the list's table holds, as the program's own code reads them.
+    QByteArray cell(int row, Column column) const {
+        return list()
+            ->model()
+            ->index(row, columnIndex(column))
+            .data(RecordTable::GbkRole)
+            .toByteArray();
     }
 
     QTemporaryDir dir;

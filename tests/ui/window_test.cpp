@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "due_date.h"
-#include "gbk_text.h"
+#include "dates/due_date.h"
+#include "records/gbk_text.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -107,14 +107,14 @@ TEST_F(MainWindowTest, FieldsCarryTextsOutsideGbkThroughTheStore) {
     }
     field("locationField")->setFocus();
     typeText(field("locationField"), u"柱ก"_s); // ก has no GBK code
-    EXPECT_EQ(window->fieldText(EntryField::Location), gbk(u"柱ก"));
+    EXPECT_EQ(window->fieldText(Column::Location), gbk(u"柱ก"));
     QTest::mouseClick(button("enterButton"), Qt::LeftButton);
     ASSERT_EQ(list()->model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, Location), gbk(u"柱ก"));
+    EXPECT_EQ(cell(0, Column::Location), gbk(u"柱ก"));
     EXPECT_EQ(readFile("lq.vx"), gbk(u"1---2---柱ก---2026年3月2日10时30分---7---3月9日\r\n"));
     EXPECT_EQ(field("numberField")->text(), "2");
     EXPECT_EQ(field("groupsField")->text(), "3");
-    window->setFieldText(EntryField::DueDate, gbk(u"ก月"));
+    window->setFieldText(Column::DueDate, gbk(u"ก月"));
     EXPECT_EQ(field("dueDateField")->text(), u"ก月"_s);
 }
 

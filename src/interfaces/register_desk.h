@@ -1,14 +1,18 @@
 #pragma once
 
-#include "clock.h"
-#include "entry_fields.h"
-#include "informer.h"
-#include "record_table.h"
+#include "interfaces/clock.h"
+#include "interfaces/entry_fields.h"
+#include "interfaces/informer.h"
 
 #include <QString>
 
+class RecordTable;
+
 // What the register buttons work with: the rows, the entry fields, the message box,
 // the clock and the store file.
+//
+// Put together by MainWindow (src/ui/main_window.h) from its own table, fields and box, and
+// in the tests by DeskTest from fakes and a store file in a fresh directory.
 struct RegisterDesk {
     RecordTable& table;
     EntryFields& fields;

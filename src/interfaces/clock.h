@@ -1,16 +1,13 @@
 #pragma once
 
-#include "date_time.h"
+#include "interfaces/date_time.h"
 
 // Every reading of "now" goes through a clock, so that tests can fix the date.
+//
+// Implemented by SystemClock (src/dates/system_clock.h), the local wall clock that the
+// program runs on, and in the tests by FixedClock.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual DateTime currentDateTime() const = 0;
-};
-
-// The local wall clock that the desktop shows.
-class SystemClock : public Clock {
-public:
-    DateTime currentDateTime() const override;
 };

@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "dates/system_clock.h"
 
 DateTime SystemClock::currentDateTime() const {
     return DateTime::fromQDateTime(QDateTime::currentDateTime());
