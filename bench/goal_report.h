@@ -16,7 +16,8 @@ public:
     std::optional<double> seconds(const std::string& run) const;
     std::optional<double> counter(const std::string& run, const std::string& name) const;
 
-    // One line per goal, NAME: VALUE (goal GOAL) ok|SHORT.
+    // First one line per figure that has no goal, NAME: VALUE; then one line per goal,
+    // NAME: VALUE (goal GOAL) ok|SHORT.
     void printGoals() const;
 
 private:

@@ -8,9 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,27 +15,44 @@
 
 namespace {
 
-// The floor for loading: the same file read and cut into lines and fields by the
-// standard library alone, each field kept as its own string, no model.
-std::vector<std::array<std::string, 6>> splitPlainly(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    std::vector<std::array<std::string, 6>> rows;
-    for (std::size_t lineStart = 0; lineStart < text.size();) {
-        std::size_t lineEnd = text.find("\r\n", lineStart);
-        if (lineEnd == std::string::npos)
-            lineEnd = text.size();
-        const std::string_view line(text.data() + lineStart, lineEnd - lineStart);
-        std::array<std::string, 6>& fields = rows.emplace_back();
-        std::size_t fieldStart = 0;
-        for (std::string& field : fields) {
-            const std::size_t fieldEnd = std::min(line.find("---", fieldStart), line.size());
-            field = line.substr(fieldStart, fieldEnd - fieldStart);
-            fieldStart = std::min(fieldEnd + 3, line.size());
+// The floor for loading: the same file read whole into memory as loading reads it, and
+// one pass over it that finds every line end and every cell separator. The lines and
+// cells are kept as views into the text; nothing is copied per line or per cell, and
+// there is no model.
+struct CutText {
+    QByteArray text;
+    std::vector<std::string_view> cells;
+    // Where each line's first cell is in cells.
+    std::vector<std::size_t> lineStarts;
+};
+
+CutText cutPlainly(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the sample register");
+    CutText cut;
+    cut.text = file.readAll();
+    const std::string_view text(cut.text.constData(), std::size_t(cut.text.size()));
+    std::size_t cellStart = 0;
+    cut.lineStarts.push_back(0);
+    for (std::size_t at = 0; at + 1 < text.size();) {
+        if (text[at] == '\r' && text[at + 1] == '\n') {
+            cut.cells.push_back(text.substr(cellStart, at - cellStart));
+            at += 2;
+            cellStart = at;
+            if (at < text.size())
+                cut.lineStarts.push_back(cut.cells.size());
+        } else if (text[at] == '-' && text.substr(at, 3) == "---") {
+            cut.cells.push_back(text.substr(cellStart, at - cellStart));
+            at += 3;
+            cellStart = at;
+        } else {
+            ++at;
         }
-        lineStart = lineEnd + 2;
     }
-    return rows;
+    if (cellStart < text.size())
+        cut.cells.push_back(text.substr(cellStart));
+    return cut;
 }
 
 // The floor for saving: the same bytes written to a new file and renamed over the old
@@ -72,9 +86,10 @@ void load(benchmark::State& state) {
 void loadFloor(benchmark::State& state) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
-    const std::string path = QFile::encodeName(bench.storeFile()).toStdString();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(splitPlainly(path));
+    for (auto _ : state) {
+        CutText cut = cutPlainly(bench.storeFile());
+        benchmark::DoNotOptimize(cut);
+    }
 }
 
 void save(benchmark::State& state) {
