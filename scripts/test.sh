@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then runs them all again built
-# with the sanitizers, and each fuzz target for a short time.
+# Installs what is missing, checks the code's format, builds, and runs every test; then runs
+# them all again built with the sanitizers, and each fuzz target for a short time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check-format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600
 
