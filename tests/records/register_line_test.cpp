@@ -64,3 +64,38 @@ TEST(RegisterLine, ACellCanBeSetFromAnotherCellOfTheSameLine) {
     EXPECT_EQ(cellsOf(line), (SpecimenRecord{"2026年12月11日8:00", "2", "3层柱",
                                              "2026年12月11日8:00", "28", "1月8日"}));
 }
+
+namespace {
+
+struct ProblemCase {
+    const char* name;
+    Column column;
+    QByteArray text;
+    StoreProblem problem;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CellStoreProblem : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(CellStoreProblem, Detected) {
+    EXPECT_EQ(cellStoreProblem(GetParam().column, GetParam().text), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellStoreProblem,
+    testing::Values(
+        ProblemCase{"plain", Column::Location, "A-12", StoreProblem::None},
+        ProblemCase{"two_dashes", Column::Location, "a--b", StoreProblem::None},
+        ProblemCase{"separator", Column::Location, "X---Y", StoreProblem::Separator},
+        ProblemCase{"crlf", Column::Number, "1\r\n2", StoreProblem::LineBreak},
+        ProblemCase{"bare_lf", Column::Age, "2\n8", StoreProblem::LineBreak},
+        ProblemCase{"zero_byte", Column::Location, QByteArray("a\0b", 3), StoreProblem::ZeroByte},
+        ProblemCase{"trailing_dash", Column::Groups, "3-", StoreProblem::TrailingDash},
+        ProblemCase{"trailing_dash_in_due_date_is_fine", Column::DueDate, "5-", StoreProblem::None},
+        ProblemCase{"leading_dash_is_fine", Column::Number, "-1", StoreProblem::None}),
+    [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+} // namespace
