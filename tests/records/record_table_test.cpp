@@ -1,6 +1,7 @@
 #include "records/record_table.h"
 
 #include "records/gbk_text.h"
+#include "table_rows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSortFilterProxyModel>
@@ -33,16 +34,9 @@ protected:
         }
     }
 
-    QList<QByteArray> numbers() const {
-        QList<QByteArray> result;
-        for (int row = 0; row < table.rowCount(); ++row)
-            result.append(table.cellText(row, Column::Number).toByteArray());
-        return result;
-    }
+    QList<QByteArray> numbers() const { return specimenNumbers(table); }
 
-    void tick(int row) {
-        ASSERT_TRUE(table.setData(table.index(row, 0), Qt::Checked, Qt::CheckStateRole));
-    }
+    void tick(int row) { tickRow(table, row); }
 
     // The proxy holds the table's numbers, in sorted order.
     void expectMirrored() const {

@@ -4,6 +4,7 @@
 #include "interfaces/register_desk.h"
 #include "records/record_table.h"
 #include "store_dir_fixture.h"
+#include "table_rows.h"
 
 #include <QAbstractItemModelTester>
 
@@ -25,16 +26,9 @@ protected:
         }
     }
 
-    QList<QByteArray> numbers() const {
-        QList<QByteArray> result;
-        for (int row = 0; row < table.rowCount(); ++row)
-            result.append(table.cellText(row, Column::Number).toByteArray());
-        return result;
-    }
+    QList<QByteArray> numbers() const { return specimenNumbers(table); }
 
-    void tick(int row) {
-        ASSERT_TRUE(table.setData(table.index(row, 0), Qt::Checked, Qt::CheckStateRole));
-    }
+    void tick(int row) { tickRow(table, row); }
 
     RecordTable table;
     // Every operation's changes to the table are checked as a view would meet them.
