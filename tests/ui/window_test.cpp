@@ -2,6 +2,9 @@
 
 #include "dates/due_date.h"
 #include "records/gbk_text.h"
+#include "ui/due_counts_tip.h"
+#include "ui/due_state_delegate.h"
+#include "ui/window_keys.h"
 
 #include <QDateTimeEdit>
 #include <QDir>
@@ -61,6 +64,20 @@ TEST_F(MainWindowTest, TheFixedClientAreaHoldsEveryControl) {
     for (const QWidget* control : controls)
         EXPECT_TRUE(window->rect().contains(control->geometry()))
             << control->metaObject()->className() << " " << control->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, QtTellsTheProgramsOwnObjectsByTheirClass) {
+    open();
+    EXPECT_STREQ(window->metaObject()->className(), "MainWindow");
+    EXPECT_EQ(window->findChild<RecordList*>(), list());
+    EXPECT_NE(window->findChild<WindowKeys*>(), nullptr);
+    EXPECT_NE(window->findChild<DueCountsTip*>(), nullptr);
+    QAbstractItemDelegate* due = list()->itemDelegateForColumn(columnIndex(Column::DueDate));
+    QAbstractItemDelegate* other = list()->itemDelegate();
+    EXPECT_NE(qobject_cast<DueStateDelegate*>(due), nullptr);
+    EXPECT_NE(qobject_cast<RecordDelegate*>(other), nullptr);
+    EXPECT_EQ(qobject_cast<DueStateDelegate*>(other), nullptr)
+        << "the plain cells' delegate is no due-state delegate";
 }
 
 TEST_F(MainWindowTest, TheArrowLabelIsBoldAndColoured) {
