@@ -97,7 +97,7 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
     buildControls();
     bindEvents();
     onMainWindowCreated();
-    fields_[static_cast<int>(Column::Number)]->setFocus();
+    field(Column::Number)->setFocus();
     keepOffTaskbar(*this);
 }
 
@@ -145,7 +145,6 @@ void MainWindow::buildControls() {
     buttons_.removeDue = addButton(group, "deleteDueButton", u"删除到期", {224, 24, 64, 32});
     new DueCountsTip(*buttons_.dueToday, table_, desk_.clock);
 
-    auto field = [this](Column role) { return fields_[static_cast<int>(role)]; };
     new WindowKeys(*this, {field(Column::Number), field(Column::Groups), field(Column::Location),
                            field(Column::Age), field(Column::MoldingDate), picker_, buttons_.about,
                            buttons_.exit, buttons_.enter, buttons_.remove, buttons_.removeDue,
@@ -153,7 +152,7 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::bindEvents() {
-    connect(fields_[static_cast<int>(Column::Age)], &QLineEdit::textChanged, this,
+    connect(field(Column::Age), &QLineEdit::textChanged, this,
             [this] { onAgeChanged(*this, desk_.clock); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
@@ -172,12 +171,12 @@ void MainWindow::onMainWindowCreated() {
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
 }
 
-QByteArray MainWindow::fieldText(Column field) const {
-    return toGbk(fields_[static_cast<int>(field)]->text());
+QByteArray MainWindow::fieldText(Column column) const {
+    return toGbk(field(column)->text());
 }
 
-void MainWindow::setFieldText(Column field, const QByteArray& text) {
-    QLineEdit& edit = *fields_[static_cast<int>(field)];
+void MainWindow::setFieldText(Column column, const QByteArray& text) {
+    QLineEdit& edit = *field(column);
     edit.setText(fromGbk(text));
     // Show a long text from its start, as typed, rather than scrolled to its end.
     edit.setCursorPosition(0);

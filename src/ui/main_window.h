@@ -28,8 +28,8 @@ public:
     // The register lock, when given, is released by 退出, which ends the process at once.
     MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock);
 
-    QByteArray fieldText(Column field) const override;
-    void setFieldText(Column field, const QByteArray& text) override;
+    QByteArray fieldText(Column column) const override;
+    void setFieldText(Column column, const QByteArray& text) override;
     void showInfo(const QByteArray& text, const QByteArray& title) override;
 
 protected:
@@ -40,12 +40,13 @@ private:
     void buildControls();
     void bindEvents();
     void onMainWindowCreated();
+    QLineEdit* field(Column column) const { return fields_[columnIndex(column)]; }
 
     RecordTable table_;
     RegisterDesk desk_;
     QLockFile* registerLock_;
     DayWatch dayWatch_;
-    std::array<QLineEdit*, 6> fields_{};
+    std::array<QLineEdit*, kColumnCount> fields_{};
     QDateTimeEdit* picker_ = nullptr;
     RecordList* list_ = nullptr;
     struct {
