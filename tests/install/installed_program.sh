@@ -87,7 +87,8 @@ wait_until cmp -s "$folder/lq.vx" "$work/expected" || {
   iconv -f GBK -t UTF-8 "$folder/lq.vx" >&2 || true
   fail "删除到期 did not rewrite the installed register"
 }
-xdotool key Escape
+# The box closed; the key goes to the main window once it has the focus again.
+xdotool windowactivate --sync "$window" key Escape
 expect_exit_status "Esc"
 
 # --- what the program wrote ----------------------------------------------------------------
