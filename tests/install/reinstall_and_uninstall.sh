@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Installs the built program as scripts/install.sh does, for a user whose home folder's path
+# needs quoting in a desktop entry and who has no XDG_DATA_HOME; installs it again over an
+# older program with a register beside it, which stays as it was; then removes it with
+# scripts/uninstall.sh, which keeps the register, its side files and other programs' menu
+# entries and icons, and says where the register is.
+#
+#   reinstall_and_uninstall.sh CMAKE BUILD_DIR UNINSTALL_SCRIPT
+set -euo pipefail
+
+cmake=$1
+build=$2
+uninstall=$3
+assets=$(cd "$(dirname "$0")/../../assets" && pwd)
+
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE XDG_DATA_HOME
+command -v desktop-file-validate >/dev/null || { echo "install: desktop-file-validate is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "install: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
+  done
+  exit 1
+}
+
+export HOME="$work/home of 试块's \$lab"
+folder=$HOME/.local/opt/quorvel
+data=$HOME/.local/share
+install_program() {
+  "$cmake" --install "$build" --prefix "$folder" >"$work/install.log" 2>&1 ||
+    fail "cmake --install failed"
+}
+icon() { echo "$data/icons/hicolor/$1x$1/apps/$2.png"; }
+
+# --- the first install ---------------------------------------------------------------------
+mkdir -p "$HOME"
+install_program
+entry=$data/applications/quorvel.desktop
+[ -f "$entry" ] || fail "no desktop entry in the home's data folder"
+# Quoted as one argument; inside the quotes the dollar sign is escaped, and the escaping
+# backslash escaped once more as in every value of an entry.
+expected_exec="Exec=\"$work/home of 试块's \\\\\$lab/.local/opt/quorvel/quorvel\""
+grep -qxF "$expected_exec" "$entry" || fail "the entry's $(grep '^Exec=' "$entry") is not $expected_exec"
+# A hint counts as a fault: two main categories, for one, list the program twice in the menu.
+desktop-file-validate "$entry" >"$work/validate.log" 2>&1 && [ ! -s "$work/validate.log" ] ||
+  fail "desktop-file-validate finds fault with the entry"
+for size in 16 24 32 48 64; do
+  cmp -s "$assets/quorvel-$size.png" "$(icon "$size" quorvel)" || fail "no $size px icon"
+done
+[ -x "$folder/quorvel" ] || fail "no program in $folder"
+cp "$folder/quorvel" "$work/installed-program"
+
+# --- the second install, over an older program, beside a register --------------------------
+printf 'an older program' >"$folder/quorvel"
+printf '1---2---\xd6\xf9---2026\xc4\xea2\xd4\xc21\xc8\xd5---28---3\xd4\xc21\xc8\xd5\r\n' >"$folder/lq.vx"
+printf 'lock' >"$folder/lq.vx.lock"
+printf 'picture' >"$folder/1.bmp"
+printf 'deleted rows' >"$folder/已删除的试块记录.txt"
+readonly side_files=(lq.vx lq.vx.lock 1.bmp 已删除的试块记录.txt)
+mkdir "$work/kept"
+for file in "${side_files[@]}"; do
+  touch -d '2001-01-01 00:00:00' "$folder/$file"
+  cp -p "$folder/$file" "$work/kept/"
+done
+# Files as they were: the same bytes and the old modification time.
+kept_as_they_were() {
+  local file
+  for file in "${side_files[@]}"; do
+    cmp -s "$folder/$file" "$work/kept/$file" &&
+      [ "$(stat -c %Y "$folder/$file")" = "$(stat -c %Y "$work/kept/$file")" ] ||
+      fail "$file is not as it was $1"
+  done
+}
+
+install_program
+cmp -s "$folder/quorvel" "$work/installed-program" || fail "the second install left the older program"
+kept_as_they_were "after the second install"
+
+# --- uninstalling ----------------------------------------------------------------------------
+mkdir -p "$(dirname "$(icon 48 other)")"
+printf 'another program' >"$data/applications/other.desktop"
+printf 'its icon' >"$(icon 48 other)"
+"$uninstall" >"$work/uninstall.log" 2>&1 || fail "uninstall.sh failed"
+[ ! -e "$folder/quorvel" ] || fail "the program is still installed"
+[ ! -e "$entry" ] || fail "the desktop entry is still there"
+for size in 16 24 32 48 64; do
+  [ ! -e "$(icon "$size" quorvel)" ] || fail "the $size px icon is still there"
+done
+kept_as_they_were "after uninstalling"
+[ -f "$data/applications/other.desktop" ] && [ -f "$(icon 48 other)" ] ||
+  fail "uninstalling removed another program's entry or icon"
+grep -qF "kept in $folder." "$work/uninstall.log" ||
+  fail "uninstall.sh did not say where the register is kept: $(cat "$work/uninstall.log")"
+
+# With no register beside it, nothing is kept and the program's folder goes too.
+rm "$folder"/*
+install_program
+"$uninstall" >"$work/uninstall.log" 2>&1 || fail "uninstall.sh failed without a register"
+[ ! -e "$folder" ] || fail "uninstalling left the empty folder $folder"
+! grep -q kept "$work/uninstall.log" || fail "uninstall.sh told of a kept register that was not there"
+echo "install: reinstalling and uninstalling passed"
