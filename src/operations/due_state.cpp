@@ -208,10 +208,9 @@ DueCounts countDueStates(const RecordTable& table, const QDate& today) {
     const DueStateReader reader(today);
     DueCounts counts;
     for (int row = 0; row < table.rowCount(); ++row) {
-        switch (reader
-                    .read(table.cellText(row, Column::DueDate),
-                          table.cellText(row, Column::MoldingDate))
-                    .state) {
+        const DueReading reading = reader.read(table.cellText(row, Column::DueDate),
+                                               table.cellText(row, Column::MoldingDate));
+        switch (reading.state) {
         case DueState::Today:
             ++counts.today;
             break;
