@@ -50,7 +50,9 @@ gbk() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t GBK; }
 
 running() { kill -0 "$1" 2>/dev/null; }
 
-wm_owns_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# openbox announces itself on the root window before it has finished starting; a window
+# mapped in between may never be managed. It runs its start-up command only once it has.
+wm_ready() { [ -e "$work/openbox-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # --- the X session -------------------------------------------------------------------------
 start_x_session() {
@@ -67,10 +69,11 @@ start_x_session() {
   wait_until xdpyinfo >/dev/null 2>&1 || fail "the X server did not answer"
   local attempt
   for attempt in 1 2 3; do
-    openbox >"$work/openbox.log" 2>&1 &
+    rm -f "$work/openbox-ready"
+    openbox --startup "touch $work/openbox-ready" >"$work/openbox.log" 2>&1 &
     local wm=$!
     pids+=("$wm")
-    wait_until eval 'wm_owns_screen || ! running '"$wm" && running "$wm" && return 0
+    wait_until eval 'wm_ready || ! running '"$wm" && running "$wm" && return 0
     kill "$wm" 2>/dev/null || true
   done
   fail "openbox did not take the screen"
