@@ -25,7 +25,7 @@ Loaded load(const QString& path, const QByteArray& bytes) {
     if (!loadRegister(path, table, &loaded.foreign))
         std::abort();
     for (int row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < kColumnCount; ++column)
+        for (const Column column : kColumns)
             loaded.cells.append(table.cellText(row, column).toByteArray());
     }
     return loaded;

@@ -49,7 +49,7 @@ bool loadsBack(const QString& path, const std::vector<SpecimenRecord>& records,
     if (!loadRegister(path, loaded, foreign) || loaded.rowCount() != int(records.size()))
         return false;
     for (int row = 0; row < loaded.rowCount(); ++row) {
-        for (int column = 0; column < kColumnCount; ++column) {
+        for (const Column column : kColumns) {
             if (loaded.cellText(row, column) != records[row][column])
                 return false;
         }
