@@ -26,12 +26,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/show_logs.sh"
 fail() {
   echo "e2e: $*" >&2
   import -window root "$artifacts/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
-  done
+  show_logs "$work"
   exit 1
 }
 

@@ -19,11 +19,10 @@ command -v desktop-file-validate >/dev/null || { echo "install: desktop-file-val
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/../support/show_logs.sh"
 fail() {
   echo "install: $*" >&2
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 20 "$log" >&2; }
-  done
+  show_logs "$work"
   exit 1
 }
 
