@@ -310,7 +310,12 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
     int deletionsSeen = 0;
     int deletionRound = 0;
     int unfinishedLeft = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    // Kills fall between the log and the store's rewrite only now and then, as often as the
+    // machine's load lets that stretch last; past kKills they go on, up to five times as
+    // many, until enough have.
+    const int enoughBetween = kKills / 20 + 1;
+    int kill = 0;
+    for (; kill < kKills || (reg.inBoth() < enoughBetween && kill < 5 * kKills); ++kill) {
         const int loggedBefore = reg.logged();
         ASSERT_TRUE(killWhileWorking(
             moments.next(), [&] { DeletingRegister::deleteOnce(storeFile, deletionRound++); }));
@@ -325,12 +330,12 @@ TEST(CrashSafety, KilledWhileDeletingEveryRowIsInTheStoreOrTheLog) {
     }
     std::printf("[ crash    ] %d of %d kills fell after a deletion had reached the log, %d of them "
                 "before the store was rewritten; %d rows logged\n",
-                deletionsSeen, kKills, reg.inBoth(), reg.logged());
+                deletionsSeen, kill, reg.inBoth(), reg.logged());
     EXPECT_EQ(straysAfterStart(storeFile), QStringList());
     // Kills must have fallen after deletions had reached the log, and among them between
     // the log and the store's rewrite, where a row could be lost, or they proved nothing.
     EXPECT_GT(deletionsSeen, kKills / 10);
-    EXPECT_GT(reg.inBoth(), kKills / 20);
+    EXPECT_GE(reg.inBoth(), enoughBetween);
 }
 
 } // namespace
