@@ -15,10 +15,10 @@ namespace {
 void paint(benchmark::State& state, bool withStates) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
-    RecordList list(bench.table, bench.informer, nullptr);
+    RecordList list(bench.table, nullptr);
     if (withStates)
         list.setItemDelegateForColumn(columnIndex(Column::DueDate),
-                                      new DueStateDelegate(bench.informer, bench.clock, &list));
+                                      new DueStateDelegate(bench.clock, &list));
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());
     list.show();

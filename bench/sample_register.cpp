@@ -22,7 +22,7 @@ std::vector<SpecimenRecord> sampleRecords(int rows) {
                            locations[row % locations.size()],
                            yearMonthDayText(molded.year(), molded.month(), molded.day()) +
                                hourMinuteText(8 + row % 10, row % 60),
-                           integerText(age), dueDateText(molded, age)});
+                           integerText(age), dueDateText(molded, age, kBenchToday)});
     }
     return records;
 }

@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QDate>
 
-// The day a specimen of the given age in days is due, counted on the calendar from
-// today: a month-day text within today's year, a year-month-day text in any other.
-QByteArray dueDateText(const QDate& today, qint32 age);
+// The day a specimen of the given age in days is due, counted on the calendar from the day
+// it was cast: a month-day text within today's year, a year-month-day text in any other.
+QByteArray dueDateText(const QDate& castOn, qint32 age, const QDate& today);
 
-// Rewrites the due-date field from the age field after every change of the age.
+// Rewrites the due-date field from the molding date and the age: counted from the day the
+// molding-date field begins with, or from today where it begins with no date. After every
+// change of the age; after every change of the molding date once an age has been typed, so
+// that the start's fill of the molding date leaves the due date empty.
 void onAgeChanged(EntryFields& fields, const Clock& clock);
+void onMoldingDateChanged(EntryFields& fields, const Clock& clock);

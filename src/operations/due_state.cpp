@@ -1,5 +1,6 @@
 #include "operations/due_state.h"
 
+#include "dates/molding_day.h"
 #include "dates/text_forms.h"
 #include "operations/lead_in.h"
 #include "records/gbk_text.h"
@@ -68,32 +69,6 @@ std::optional<int> clockYear(QByteArrayView digits) {
     return year;
 }
 
-struct MoldingDay {
-    int year;
-    QDate day;
-};
-
-// The day a molding-date cell begins with: its year, and its month and day where they
-// follow, as the program writes them (2026年1月5日14时30分).
-std::optional<MoldingDay> moldingDay(QByteArrayView cell) {
-    qsizetype at = 0;
-    while (at < cell.size() && CharacterWalk::isDigit(cell[at]))
-        ++at;
-    QByteArrayView digits = cell.first(at);
-    while (digits.size() > 1 && digits.front() == '0')
-        digits = digits.sliced(1);
-    const std::optional<int> year = clockYear(digits);
-    if (!year || !hasCharacterAt(cell, at, kYearChar))
-        return std::nullopt;
-    at += 2;
-    if (const MonthDay monthDay = monthDayAt(cell, at)) {
-        const QDate day(*year, monthDay.month, monthDay.day);
-        if (day.isValid())
-            return MoldingDay{*year, day};
-    }
-    return MoldingDay{*year, QDate(*year, 1, 1)};
-}
-
 // 29 February can lie up to eight years away (2096 to 2104).
 constexpr int kYearsToSearch = 8;
 
@@ -143,10 +118,12 @@ public:
 
 private:
     QDate dateWithoutYear(const MonthDay& monthDay, QByteArrayView moldingDateCell) const {
-        if (const std::optional<MoldingDay> molded = moldingDay(moldingDateCell)) {
-            for (int year = molded->year; year <= molded->year + kYearsToSearch; ++year) {
+        if (const MoldingDay molded = readMoldingDay(moldingDateCell); molded.year != 0) {
+            // A year written alone stands for its first day.
+            const QDate moldedOn = molded.day.isNull() ? QDate(molded.year, 1, 1) : molded.day;
+            for (int year = molded.year; year <= molded.year + kYearsToSearch; ++year) {
                 const QDate candidate(year, monthDay.month, monthDay.day);
-                if (candidate.isValid() && candidate >= molded->day)
+                if (candidate.isValid() && candidate >= moldedOn)
                     return candidate;
             }
         }

@@ -55,8 +55,8 @@ void drawMark(QPainter& painter, DueStateDelegate::Mark mark, const QColor& colo
 
 } // namespace
 
-DueStateDelegate::DueStateDelegate(Informer& informer, const Clock& clock, QObject* parent)
-    : RecordDelegate(informer, parent), clock_(clock) {
+DueStateDelegate::DueStateDelegate(const Clock& clock, QObject* parent)
+    : RecordDelegate(parent), clock_(clock) {
 }
 
 DueStateDelegate::Look DueStateDelegate::lookOf(DueState state) {

@@ -15,7 +15,7 @@ class DueStateDelegate : public RecordDelegate {
     Q_OBJECT
 
 public:
-    DueStateDelegate(Informer& informer, const Clock& clock, QObject* parent);
+    DueStateDelegate(const Clock& clock, QObject* parent);
 
     // Drawn rather than written: the column is narrow, and a shape needs no font to hold it.
     enum class Mark { None, Triangle, Dot, Ring, Question };

@@ -5,6 +5,7 @@
 #include "operations/about_and_exit.h"
 #include "operations/deleting.h"
 #include "operations/due_today.h"
+#include "operations/number_edit.h"
 #include "operations/record_entry.h"
 #include "records/gbk_text.h"
 #include "records/startup_load.h"
@@ -102,11 +103,11 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
 }
 
 void MainWindow::buildControls() {
-    list_ = new RecordList(table_, *this, this);
+    list_ = new RecordList(table_, this);
     list_->setObjectName(QStringLiteral("recordList"));
     list_->setGeometry(8, 8, 472, 392);
     list_->setItemDelegateForColumn(columnIndex(Column::DueDate),
-                                    new DueStateDelegate(*this, desk_.clock, list_));
+                                    new DueStateDelegate(desk_.clock, list_));
 
     for (std::size_t role = 0; role < fields_.size(); ++role) {
         auto* field = new QLineEdit(this);
@@ -154,9 +155,13 @@ void MainWindow::buildControls() {
 void MainWindow::bindEvents() {
     connect(field(Column::Age), &QLineEdit::textChanged, this,
             [this] { onAgeChanged(*this, desk_.clock); });
+    connect(field(Column::MoldingDate), &QLineEdit::textChanged, this,
+            [this] { onMoldingDateChanged(*this, desk_.clock); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
     });
+    connect(list_, &RecordList::numberEdited, this,
+            [this](int row, const QByteArray& text) { editSpecimenNumber(desk_, row, text); });
     connect(buttons_.enter, &QPushButton::clicked, this, [this] { enterRecord(desk_); });
     connect(buttons_.dueToday, &QPushButton::clicked, this, [this] { reportDueToday(desk_); });
     connect(buttons_.remove, &QPushButton::clicked, this, [this] { deleteTicked(desk_); });

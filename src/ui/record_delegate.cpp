@@ -1,14 +1,9 @@
 #include "ui/record_delegate.h"
 
+#include "interfaces/column.h"
 #include "records/gbk_text.h"
-#include "records/register_line.h"
-#include "records/store_messages.h"
 
 #include <QLineEdit>
-
-RecordDelegate::RecordDelegate(Informer& informer, QObject* parent)
-    : QStyledItemDelegate(parent), informer_(informer) {
-}
 
 QWidget* RecordDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                       const QModelIndex&) const {
@@ -17,15 +12,9 @@ QWidget* RecordDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     return editor;
 }
 
-void RecordDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+void RecordDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                   const QModelIndex& index) const {
-    const QString text = static_cast<QLineEdit*>(editor)->text();
-    if (model->setData(index, text, Qt::EditRole))
-        return;
-    // The table keeps the rule; here it only says in words why the text was refused.
-    const StoreProblem problem = cellStoreProblem(static_cast<Column>(index.column()), toGbk(text));
-    if (problem != StoreProblem::None)
-        informer_.notify(storeProblemMessage(problem));
+    emit numberEdited(index.row(), toGbk(static_cast<QLineEdit*>(editor)->text()));
 }
 
 void RecordDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "interfaces/informer.h"
-
+#include <QByteArray>
 #include <QStyledItemDelegate>
 
-// Draws and edits the record list's cells. An in-place edit of the specimen number goes to
-// the table, which refuses a text that the store file could not carry back unchanged; the
-// delegate then tells the user why. The selection shows on the first cell of a row only,
-// and only while the list has the focus.
+// Draws and edits the record list's cells. A confirmed in-place edit of the specimen number
+// is handed on to the window, which takes it into the register or refuses it. The selection
+// shows on the first cell of a row only, and only while the list has the focus.
 class RecordDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    RecordDelegate(Informer& informer, QObject* parent);
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+signals:
+    // The edited text of a row's specimen number, as GBK bytes, once the edit is confirmed.
+    void numberEdited(int row, const QByteArray& text) const;
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    Informer& informer_;
 };

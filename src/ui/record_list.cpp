@@ -59,11 +59,12 @@ protected:
 
 } // namespace
 
-RecordList::RecordList(QAbstractItemModel& model, Informer& informer, QWidget* parent)
-    : QTableView(parent) {
+RecordList::RecordList(QAbstractItemModel& model, QWidget* parent) : QTableView(parent) {
     setHorizontalHeader(new TitleHeader(this));
     setModel(&model);
-    setItemDelegate(new RecordDelegate(informer, this));
+    auto* delegate = new RecordDelegate(this);
+    connect(delegate, &RecordDelegate::numberEdited, this, &RecordList::numberEdited);
+    setItemDelegate(delegate);
     auto* style = new RecordListStyle;
     style->setParent(this);
     setStyle(style);

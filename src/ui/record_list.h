@@ -1,7 +1,6 @@
 #pragma once
 
-#include "interfaces/informer.h"
-
+#include <QByteArray>
 #include <QTableView>
 
 // The report list of the register: six fixed columns with a check box on every row, grid
@@ -11,10 +10,15 @@ class RecordList : public QTableView {
     Q_OBJECT
 
 public:
-    RecordList(QAbstractItemModel& model, Informer& informer, QWidget* parent);
+    RecordList(QAbstractItemModel& model, QWidget* parent);
 
     // Closes an open in-place editor without taking its text.
     void discardEdit();
+
+signals:
+    // A confirmed in-place edit of a row's specimen number, as GBK bytes; the list has not
+    // taken it.
+    void numberEdited(int row, const QByteArray& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -79,8 +79,9 @@ INSTANTIATE_TEST_SUITE_P(ExtremeAges, DueDate,
                                          DueCase{k10May2011, "-2147483648",
                                                  u"-5877601年10月29日"}));
 
-TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChange) {
+TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChangeDownToTheCastingDay) {
     FakeFields fields;
+    fields.texts[Column::MoldingDate] = gbk(u"2011年5月3日9时0分");
     const FixedClock clock({2011, 5, 10, 9, 0, 0});
     QList<QByteArray> seen;
     for (const QByteArray age : {"28", "2", ""}) {
@@ -88,15 +89,101 @@ TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChange) {
         onAgeChanged(fields, clock);
         seen.append(fields.texts[Column::DueDate]);
     }
-    EXPECT_EQ(seen, (QList<QByteArray>{gbk(u"6月7日"), gbk(u"5月12日"), gbk(u"5月10日")}));
+    EXPECT_EQ(seen, (QList<QByteArray>{gbk(u"5月31日"), gbk(u"5月5日"), gbk(u"5月3日")}));
 }
 
-TEST(DueDate, CountsFromTodayNotFromTheMoldingDate) {
+TEST(DueDate, AMoldingDateChangeWritesNothingWhileTheAgeIsEmpty) {
     FakeFields fields;
     fields.texts[Column::MoldingDate] = gbk(u"2011年5月3日9时0分");
-    fields.texts[Column::Age] = "7";
-    onAgeChanged(fields, FixedClock({2011, 5, 10, 9, 0, 0}));
-    EXPECT_EQ(fields.texts[Column::DueDate], gbk(u"5月17日"));
+    onMoldingDateChanged(fields, FixedClock({2011, 5, 10, 9, 0, 0}));
+    EXPECT_FALSE(fields.writes.contains(Column::DueDate));
 }
+
+struct MoldedCase {
+    const char* name;
+    QDate today;
+    const char16_t* molded;
+    QByteArray age;
+    const char16_t* due;
+};
+
+void PrintTo(const MoldedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DueDateFromTheCasting : public testing::TestWithParam<MoldedCase> {};
+
+TEST_P(DueDateFromTheCasting, AChangeOfEitherFieldWritesTheDueDate) {
+    const MoldedCase& c = GetParam();
+    const FixedClock clock({c.today.year(), c.today.month(), c.today.day(), 9, 0, 0});
+    for (const auto handler : {onAgeChanged, onMoldingDateChanged}) {
+        FakeFields fields;
+        fields.texts[Column::MoldingDate] = gbk(c.molded);
+        fields.texts[Column::Age] = c.age;
+        handler(fields, clock);
+        EXPECT_EQ(fields.texts[Column::DueDate], gbk(c.due));
+        EXPECT_EQ(fields.writes.keys(), QList<Column>{Column::DueDate}) << "written once, alone";
+        EXPECT_EQ(fields.writes[Column::DueDate], 1);
+    }
+}
+
+std::string moldedCaseName(const testing::TestParamInfo<MoldedCase>& info) {
+    return info.param.name;
+}
+
+const QDate k10Mar2012(2012, 3, 10);
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheMoldingDate, DueDateFromTheCasting,
+    testing::Values(
+        MoldedCase{"pick_form", k10May2011, u"2011年5月3日9时0分", "7", u"5月10日"},
+        MoldedCase{"start_form", k10May2011, u"2011年5月3日14时30分12秒", "28", u"5月31日"},
+        MoldedCase{"cast_after_today", k10May2011, u"2011年5月20日8时", "7", u"5月27日"},
+        MoldedCase{"zero_padded", k10May2011, u"2011年05月03日", "28", u"5月31日"},
+        MoldedCase{"blanks_in_front", k10May2011, u" 　2011年5月3日", "28", u"5月31日"},
+        MoldedCase{"full_width_digits", k10May2011, u"２０１１年５月３日", "28", u"5月31日"},
+        MoldedCase{"full_width_age", k10May2011, u"2011年5月3日", gbk(u"２８天"), u"5月31日"}),
+    moldedCaseName);
+
+// Where the field begins with no real date the due date counts from today: 10 May + 28.
+INSTANTIATE_TEST_SUITE_P(
+    FromToday, DueDateFromTheCasting,
+    testing::Values(MoldedCase{"empty", k10May2011, u"", "28", u"6月7日"},
+                    MoldedCase{"words", k10May2011, u"上周二", "28", u"6月7日"},
+                    MoldedCase{"year_alone", k10May2011, u"2011年", "28", u"6月7日"},
+                    MoldedCase{"no_year", k10May2011, u"5月3日", "28", u"6月7日"},
+                    MoldedCase{"two_digit_year", k10May2011, u"11年5月3日", "28", u"6月7日"},
+                    MoldedCase{"no_day_word", k10May2011, u"2011年5月3", "28", u"6月7日"},
+                    MoldedCase{"april_31", k10May2011, u"2011年4月31日", "28", u"6月7日"},
+                    MoldedCase{"word_in_front", k10May2011, u"约2011年5月3日", "28", u"6月7日"}),
+    moldedCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    LeapDays, DueDateFromTheCasting,
+    testing::Values(
+        MoldedCase{"cast_on_a_leap_day", k10Mar2012, u"2012年2月29日", "28", u"3月28日"},
+        MoldedCase{"lands_on_a_leap_day", k10Mar2012, u"2012年2月1日", "28", u"2月29日"},
+        MoldedCase{"passes_a_leap_day", k10Mar2012, u"2012年2月1日", "29", u"3月1日"},
+        MoldedCase{"a_year_past_a_leap_day", k10Mar2012, u"2012年2月29日", "365", u"2013年2月28日"},
+        // No real date: counted from today, 10 March 2011.
+        MoldedCase{"leap_day_of_a_common_year", QDate(2011, 3, 10), u"2011年2月29日", "28",
+                   u"4月7日"},
+        MoldedCase{"no_leap_day_in_2100", QDate(2100, 3, 10), u"2100年2月28日", "1", u"3月1日"}),
+    moldedCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    YearEnds, DueDateFromTheCasting,
+    testing::Values(
+        MoldedCase{"due_in_the_casting_year_before_today", QDate(2011, 1, 5), u"2010年12月1日",
+                   "28", u"2010年12月29日"},
+        MoldedCase{"cast_last_year_due_today", QDate(2011, 1, 5), u"2010年12月8日9时0分", "28",
+                   u"1月5日"},
+        MoldedCase{"cast_last_year_due_this_year", QDate(2011, 1, 5), u"2010年12月20日", "28",
+                   u"1月17日"},
+        MoldedCase{"due_next_year", QDate(2011, 12, 21), u"2011年12月20日", "28", u"2012年1月17日"},
+        MoldedCase{"new_years_eve_plus_one", QDate(2011, 12, 31), u"2011年12月31日", "1",
+                   u"2012年1月1日"},
+        MoldedCase{"cast_next_year", QDate(2011, 12, 30), u"2012年1月2日", "3", u"2012年1月5日"}),
+    moldedCaseName);
 
 } // namespace

@@ -39,7 +39,7 @@ for text in 2 柱 28 2026年3月1日8时; do
   type_text "$text"
 done
 click 128 512 # 录入
-gbk "${rows[@]}" '4---2---柱---2026年3月1日8时---28---3月30日' >"$work/expected"
+gbk "${rows[@]}" '4---2---柱---2026年3月1日8时---28---3月29日' >"$work/expected"
 expect_store "$work/expected" "录入 did not keep every row of the register with bare line feeds"
 
 xdotool key Escape

@@ -61,8 +61,8 @@ readonly list_area=472x392+8+8 header_area=472x20+8+10
 grab "$list_area" "$work/list-before-entry.png"
 
 # An entry: the number field has the focus and holds 4; Tab walks groups, location, age and
-# the molding date, selecting each field's text. The molding date is typed by hand; Enter in
-# the date picker after it must leave it alone.
+# the molding date, selecting each field's text. The molding date is typed by hand, after the
+# age: the due date counts from it. Enter in the date picker after it must leave it alone.
 for text in 2 柱 28 2026年3月1日8时; do
   xdotool key Tab
   type_text "$text"
@@ -72,7 +72,7 @@ click 128 512 # 录入
 gbk '1---2---柱---2026年2月1日---28---3月1日' \
     '2---3---梁---2026年2月2日---28---3月2日' \
     '3---1---板---2026年2月3日---28---3月3日' \
-    '4---2---柱---2026年3月1日8时---28---3月30日' >"$work/expected"
+    '4---2---柱---2026年3月1日8时---28---3月29日' >"$work/expected"
 expect_store "$work/expected" "录入 did not append the entry as typed"
 
 wait_until grab_differs "$list_area" "$work/list-before-entry.png" ||
@@ -98,7 +98,7 @@ click 200 512 # 删除
 close_box '提示' '删除' "$work/expected"
 gbk '2---3---梁---2026年2月2日---28---3月2日' \
     '3---1---板---2026年2月3日---28---3月3日' \
-    '4---2---柱---2026年3月1日8时---28---3月30日' >"$work/expected"
+    '4---2---柱---2026年3月1日8时---28---3月29日' >"$work/expected"
 expect_store "$work/expected" "删除 did not remove the row ticked with the space bar"
 
 mark_store
@@ -109,7 +109,7 @@ store_untouched "$work/expected" || fail "今日到期 changed the store"
 click 344 512 # 删除到期
 close_box '提示' '删除到期' "$work/expected"
 gbk '3---1---板---2026年2月3日---28---3月3日' \
-    '4---2---柱---2026年3月1日8时---28---3月30日' >"$work/expected"
+    '4---2---柱---2026年3月1日8时---28---3月29日' >"$work/expected"
 expect_store "$work/expected" "删除到期 did not remove the row due today"
 
 mark_store

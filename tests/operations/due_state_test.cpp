@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(WithoutAYear, ReadDueState,
                                        u"2025年12月20日", Overdue, QDate(2026, 1, 5)},
                              StateCase{"molding_year_alone", k14Jan2026, u"3月1日", u"2025年",
                                        Overdue, QDate(2025, 3, 1)},
+                             StateCase{"molding_date_typed_with_zeros", k14Jan2026, u"1月5日",
+                                       u"2025年12月08日", Overdue, QDate(2026, 1, 5)},
                              StateCase{"leap_day_after_molding", QDate(2026, 3, 1), u"2月29日",
                                        u"2025年3月1日", Later, QDate(2028, 2, 29)},
                              // Without a molding year, the nearest to today.

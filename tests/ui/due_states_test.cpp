@@ -102,7 +102,7 @@ TEST_F(DueStatesTest, StateColoursStayReadableOnBothStripes) {
 TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     writeOneRowInEachState();
     openShown();
-    const LookProbe probe(*window, clock, nullptr);
+    const LookProbe probe(clock, nullptr);
     using Mark = DueStateDelegate::Mark;
     std::set<std::tuple<QRgb, bool, Mark>> looks;
     std::set<Mark> marks;

@@ -148,19 +148,28 @@ TEST_F(RecordListTest, SelectionShowsOnTheFirstCellOnlyAndOnlyWithFocus) {
     EXPECT_EQ(list()->selectionModel()->selectedRows().size(), 1) << "still selected";
 }
 
-TEST_F(RecordListTest, ClickIntoASelectedFirstCellEditsItInPlace) {
+TEST_F(RecordListTest, ClickIntoASelectedFirstCellEditsItInPlaceAndAChangeIsSavedAtOnce) {
     writeThreeRows();
     const QByteArray stored = readFile("lq.vx");
     openShown();
     QLineEdit* editor = openEditorByClicks(1);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "2");
+    confirm(*list(), *editor, 1);
+    EXPECT_EQ(readFile("lq.vx"), stored) << "the same text again saves nothing";
+
+    list()->clearSelection();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    editor = openEditorByClicks(1);
+    ASSERT_NE(editor, nullptr);
     editor->setText(u"2甲ก"_s); // ก lies outside GBK and must still come back
     confirm(*list(), *editor, 1);
     EXPECT_EQ(cell(1, Column::Number), gbk(u"2甲ก"));
     EXPECT_EQ(shownText(*list(), 1, 0), u"2甲ก"_s);
     EXPECT_TRUE(boxes.seen.isEmpty());
-    EXPECT_EQ(readFile("lq.vx"), stored) << "an in-place edit saves nothing";
+    EXPECT_EQ(readFile("lq.vx"), gbk(u"1---2---柱---2026年2月1日---28---3月1日\r\n"
+                                     u"2甲ก---3---梁---2026年2月2日---28---3月2日\r\n"
+                                     u"3---1---板---2026年2月3日---28---3月3日\r\n"));
 }
 
 TEST_F(RecordListTest, OnlyTheFirstCellOpensAnEditor) {
@@ -177,6 +186,7 @@ TEST_F(RecordListTest, OnlyTheFirstCellOpensAnEditor) {
 
 TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) {
     writeThreeRows();
+    const QByteArray stored = readFile("lq.vx");
     openShown();
     struct Case {
         QString typed;
@@ -197,6 +207,7 @@ TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) 
         ASSERT_EQ(boxes.seen.size(), 1) << qPrintable(typed);
         EXPECT_EQ(boxes.seen[0].text, fromGbk(storeProblemMessage(problem)));
         EXPECT_EQ(boxes.seen[0].title, u"提示"_s);
+        EXPECT_EQ(readFile("lq.vx"), stored);
     }
 }
 
@@ -210,6 +221,7 @@ TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return list()->indexWidget(list()->model()->index(2, 0)) == nullptr; }));
     EXPECT_EQ(cell(2, Column::Number), "30");
+    EXPECT_TRUE(readFile("lq.vx").contains("\r\n30---1---")) << "saved at once";
 }
 
 } // namespace

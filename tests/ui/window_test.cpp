@@ -116,6 +116,37 @@ TEST_F(MainWindowTest, EachStepOfThePickerRewritesTheMoldingDate) {
     EXPECT_EQ(picker->date(), QDate(2026, 3, 5));
 }
 
+TEST_F(MainWindowTest, OnceAnAgeIsTypedTheDueDateFollowsEveryChangeOfTheMoldingDate) {
+    openShown();
+    auto* picker = control<QDateTimeEdit>("datePicker");
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(field("moldingDateField")->text(), u"2026年3月1日10时30分"_s);
+    EXPECT_TRUE(field("dueDateField")->text().isEmpty()) << "no age yet";
+
+    field("ageField")->setFocus();
+    QTest::keyClicks(field("ageField"), "28");
+    EXPECT_EQ(field("dueDateField")->text(), u"3月29日"_s);
+
+    QSignalSpy dueDates(field("dueDateField"), &QLineEdit::textChanged);
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(picker, Qt::Key_Up);
+    picker->setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(picker, Qt::Key_Down);
+    QStringList seen;
+    for (const QList<QVariant>& change : dueDates)
+        seen.append(change[0].toString());
+    EXPECT_EQ(seen, (QStringList{u"3月30日"_s, u"3月31日"_s, u"4月1日"_s, u"2025年4月1日"_s}));
+
+    field("moldingDateField")->setFocus();
+    field("moldingDateField")->selectAll();
+    typeText(field("moldingDateField"), u"2026年02月20日下午"_s);
+    EXPECT_EQ(field("dueDateField")->text(), u"3月20日"_s);
+}
+
 TEST_F(MainWindowTest, FieldsCarryTextsOutsideGbkThroughTheStore) {
     openShown();
     for (const auto& [name, text] : {std::pair{"groupsField", "2"}, std::pair{"ageField", "7"}}) {

@@ -1,0 +1,12 @@
+#include "operations/save_change.h"
+
+#include "records/record_store.h"
+#include "records/store_messages.h"
+
+void saveChange(RegisterDesk& desk) {
+    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
+    if (!saved.written)
+        desk.informer.notify(saveFailedMessage(desk.storeFile));
+    else if (!saved.synced)
+        desk.informer.notify(saveNotSyncedMessage(desk.storeFile));
+}
