@@ -8,7 +8,7 @@ packages=(
   libgtest-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime fonts-noto-cjk
-  desktop-file-utils strace
+  desktop-file-utils strace poppler-utils
 )
 
 missing=()

@@ -7,22 +7,28 @@
 #include "operations/due_today.h"
 #include "operations/number_edit.h"
 #include "operations/record_entry.h"
+#include "operations/register_export.h"
+#include "operations/test_sheet.h"
 #include "records/gbk_text.h"
 #include "records/startup_load.h"
+#include "ui/csv_file_dialog.h"
 #include "ui/due_counts_tip.h"
 #include "ui/due_state_delegate.h"
 #include "ui/info_box.h"
 #include "ui/list_background.h"
 #include "ui/record_list.h"
 #include "ui/taskbar_hint.h"
+#include "ui/test_sheet_print.h"
 #include "ui/window_keys.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -97,6 +103,7 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
 
     buildControls();
     bindEvents();
+    buildListMenu();
     onMainWindowCreated();
     field(Column::Number)->setFocus();
     keepOffTaskbar(*this);
@@ -168,6 +175,38 @@ void MainWindow::bindEvents() {
     connect(buttons_.removeDue, &QPushButton::clicked, this, [this] { deleteDue(desk_); });
     connect(buttons_.about, &QPushButton::clicked, this, [this] { showAbout(*this); });
     connect(buttons_.exit, &QPushButton::clicked, this, [this] { endProgram(registerLock_); });
+}
+
+void MainWindow::buildListMenu() {
+    // The window holds the actions, so that their shortcuts work wherever its focus is, an entry
+    // field included; no field takes Ctrl+P or Ctrl+Shift+E for itself, as the fields of X11
+    // desktops take Ctrl+E.
+    const auto addMenuAction = [this](const char16_t* text, const QKeySequence& shortcut,
+                                      auto run) {
+        auto* action = new QAction(QString::fromUtf16(text), this);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+        listMenu_.append(action);
+    };
+    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        previewTestSheet(testSheet(table_, desk_.clock.currentDateTime().date()), this);
+    });
+    addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
+        // One day for the file's name and its due states.
+        const QDate today = desk_.clock.currentDateTime().date();
+        const QString file = askCsvFile(this, csvExportName(today));
+        if (!file.isEmpty())
+            exportRegisterAsCsv(desk_, file, today);
+    });
+
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addActions(listMenu_);
+        menu.setActiveAction(listMenu_.constFirst());
+        menu.exec(list_->viewport()->mapToGlobal(at));
+    });
 }
 
 void MainWindow::onMainWindowCreated() {

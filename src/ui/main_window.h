@@ -7,11 +7,13 @@
 #include "interfaces/register_desk.h"
 #include "records/record_table.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 
+class QAction;
 class QDateTimeEdit;
 class QLockFile;
 class QLineEdit;
@@ -39,6 +41,7 @@ protected:
 private:
     void buildControls();
     void bindEvents();
+    void buildListMenu();
     void onMainWindowCreated();
     QLineEdit* field(Column column) const { return fields_[columnIndex(column)]; }
 
@@ -49,6 +52,8 @@ private:
     std::array<QLineEdit*, kColumnCount> fields_{};
     QDateTimeEdit* picker_ = nullptr;
     RecordList* list_ = nullptr;
+    // The record list's context menu, in its order.
+    QList<QAction*> listMenu_;
     struct {
         QPushButton* about;
         QPushButton* exit;

@@ -1,0 +1,64 @@
+#include "operations/register_csv.h"
+
+#include "operations/due_state.h"
+#include "operations/due_state_words.h"
+#include "records/gbk_text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using CsvLine = std::array<QByteArrayView, kColumnCount + 1>;
+
+// The cell's bytes are written as they are, never decoded: none of the four bytes that call
+// for quotes is ever the second byte of a GBK character.
+void appendField(QByteArray& csv, QByteArrayView cell) {
+    const bool quoted = std::any_of(cell.begin(), cell.end(), [](char byte) {
+        return byte == ',' || byte == '"' || byte == '\r' || byte == '\n';
+    });
+    if (!quoted) {
+        csv += cell;
+        return;
+    }
+    csv += '"';
+    for (const char byte : cell) {
+        if (byte == '"')
+            csv += '"';
+        csv += byte;
+    }
+    csv += '"';
+}
+
+void appendLine(QByteArray& csv, const CsvLine& fields) {
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        if (at > 0)
+            csv += ',';
+        appendField(csv, fields[at]);
+    }
+    csv += "\r\n";
+}
+
+} // namespace
+
+QByteArray registerCsv(const RecordTable& table, const QDate& today) {
+    std::array<QByteArray, kColumnCount + 1> titles;
+    for (const Column column : kColumns)
+        titles[columnIndex(column)] = toGbk(
+            table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole).toString());
+    titles[kColumnCount] = toGbk(u"到期状态");
+
+    QByteArray csv;
+    CsvLine line;
+    std::copy(titles.begin(), titles.end(), line.begin());
+    appendLine(csv, line);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        // The one place where the export reads a row's due state.
+        const QByteArray state = dueStateWords(readDueState(table, row, today), today);
+        for (const Column column : kColumns)
+            line[columnIndex(column)] = table.cellText(row, column);
+        line[kColumnCount] = state;
+        appendLine(csv, line);
+    }
+    return csv;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "records/record_table.h"
+
+#include <QByteArray>
+#include <QDate>
+
+// The register as a spreadsheet's CSV file (RFC 4180), in GBK like every text of the
+// program, so that a spreadsheet on a Chinese desktop opens it as it is: a header row of the
+// list's column titles and 到期状态, then every row in list order with its six cells and its
+// due state in words. Every line ends in "\r\n". A field that holds a comma, a double quote,
+// a carriage return or a line feed stands in double quotes, its own quotes doubled; every
+// other field stands as it is.
+QByteArray registerCsv(const RecordTable& table, const QDate& today);

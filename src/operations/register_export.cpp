@@ -1,0 +1,24 @@
+#include "operations/register_export.h"
+
+#include "operations/register_csv.h"
+#include "records/gbk_text.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+QString csvExportName(const QDate& today) {
+    return u"试块登记表-"_s + today.toString(u"yyyyMMdd"_s) + u".csv"_s;
+}
+
+bool exportRegisterAsCsv(RegisterDesk& desk, const QString& file, const QDate& today) {
+    // Written beside the file under another name and renamed over it once whole.
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(registerCsv(desk.table, today)) >= 0 &&
+        out.commit())
+        return true;
+    desk.informer.notify(toGbk(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
+                               u"\r\n登记表没有导出，这个文件保持原样。"_s));
+    return false;
+}

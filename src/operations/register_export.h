@@ -1,0 +1,14 @@
+#pragma once
+
+#include "interfaces/register_desk.h"
+
+#include <QDate>
+#include <QString>
+
+// The name the export proposes: 试块登记表-20260302.csv on 2 March 2026.
+QString csvExportName(const QDate& today);
+
+// 导出为 CSV: writes the register as CSV, its due states as of today, to the file, whole or
+// not at all: a write that fails leaves the file as it was and tells the user, naming it.
+// True when the file holds the export.
+bool exportRegisterAsCsv(RegisterDesk& desk, const QString& file, const QDate& today);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/record_table.h"
+#include "records/specimen_record.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+
+#include <array>
+
+// What today's test sheet says, before it is laid out on paper: every text is GBK bytes.
+
+struct SheetRow {
+    // The six cells, as the list holds them.
+    SpecimenRecord cells;
+    // How long an overdue row is overdue (已逾期 3 天); empty for a row due today.
+    QByteArray overdue;
+};
+
+struct SheetSection {
+    QByteArray heading;
+    // Printed as a table under the heading.
+    QList<SheetRow> rows;
+    // Said under the heading instead of a table when there are no rows.
+    QByteArray noRows;
+};
+
+struct TestSheet {
+    // 今日试压单（2026年3月2日）
+    QByteArray title;
+    // The list's column titles, over the rows' six cells.
+    std::array<QByteArray, kColumnCount> columnTitles;
+    // The rows due today, in list order; then, when there are any, the overdue rows, the
+    // oldest first. None at all when nothing is due or overdue: then `nothingListed` says so.
+    QList<SheetSection> sections;
+    QByteArray nothingListed;
+    // 共 5 个：今天到期 3 个，已逾期 2 个
+    QByteArray count;
+};
+
+// Today's rows are exactly those that 今日到期 lists.
+TestSheet testSheet(const RecordTable& table, const QDate& today);

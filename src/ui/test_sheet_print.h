@@ -1,0 +1,21 @@
+#pragma once
+
+#include "operations/test_sheet.h"
+
+class QPrinter;
+class QWidget;
+
+// Today's test sheet on paper: A4 across, the title on the first page, each section's rows in a
+// table with blank columns for the tester to write in, the column titles again at the top of
+// every page and 第 N 页 共 M 页 at its foot. Cells are printed whole, wrapped over as many
+// lines as they take; a row taller than a page goes on over the next.
+
+// A4, landscape, with the sheet's margins.
+void setUpSheetPrinter(QPrinter& printer);
+
+// Lays the sheet out on the printer's pages, whatever their size, and prints them.
+void printTestSheet(const TestSheet& sheet, QPrinter& printer);
+
+// Qt's print preview of the sheet, from which the user prints it or saves it as a PDF.
+// Returns when the user has closed it.
+void previewTestSheet(const TestSheet& sheet, QWidget* parent);

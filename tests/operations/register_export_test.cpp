@@ -1,0 +1,94 @@
+#include "operations/register_export.h"
+
+#include "desk_fixture.h"
+#include "operations/register_csv.h"
+#include "ordinary_user.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ExportRegister : public DeskTest {
+protected:
+    QString exportPath() const { return dir.filePath(u"导出.csv"_s); }
+
+    QByteArray readExport() const {
+        QFile file(exportPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // The folder's names, for seeing that a write left nothing else behind.
+    QStringList folder() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST(CsvExportName, IsTheRegistersNameAndTodayInDigits) {
+    EXPECT_EQ(csvExportName(QDate(2026, 3, 2)), u"试块登记表-20260302.csv"_s);
+    EXPECT_EQ(csvExportName(QDate(2026, 12, 31)), u"试块登记表-20261231.csv"_s);
+}
+
+TEST_F(ExportRegister, WritesTheRegisterOverAnOlderFileAndNothingElse) {
+    addRows({{"1", gbk(u"1月5日")}, {"2", gbk(u"1月3日")}});
+    for (const char* round : {"a new file", "over the file of the first round"}) {
+        SCOPED_TRACE(round);
+        const QByteArray expected = registerCsv(table, clock.now.date());
+        ASSERT_TRUE(expected.contains(gbk(u"已逾期 2 天")));
+        EXPECT_TRUE(exportRegisterAsCsv(desk, exportPath(), clock.now.date()));
+        EXPECT_EQ(readExport(), expected);
+        EXPECT_TRUE(informer.shown.isEmpty());
+        EXPECT_EQ(folder(), QStringList{u"导出.csv"_s});
+        table.setCell(0, Column::Location, gbk(u"梁"));
+    }
+}
+
+TEST_F(ExportRegister, AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas) {
+    addRows({{"1", gbk(u"1月5日")}});
+    const QString inMissingFolder = dir.filePath(u"无此文件夹/导出.csv"_s);
+    const struct {
+        const char* name;
+        QString file;
+        std::function<void()> prepare;
+        QByteArray fileAfter;
+    } cases[] = {
+        {"a folder that does not exist", inMissingFolder, [] {}, "<missing>"},
+        {"a folder of the file's name", exportPath(),
+         [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(exportPath())); }, "<missing>"},
+        {"a read-only folder with an older export", exportPath(),
+         [this] {
+             QFile older(exportPath());
+             ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+             older.close();
+             ASSERT_TRUE(setAccessForAll(exportPath(), QFile::ReadOwner | QFile::WriteOwner));
+             ASSERT_TRUE(setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+         },
+         "older"},
+    };
+    for (const auto& [name, file, prepare, fileAfter] : cases) {
+        SCOPED_TRACE(name);
+        prepare();
+        const QStringList before = folder();
+        informer.shown.clear();
+        const QByteArray message =
+            gbk(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
+                u"\r\n登记表没有导出，这个文件保持原样。"_s);
+        const int result = runAsOrdinaryUser([&] {
+            if (exportRegisterAsCsv(desk, file, clock.now.date()))
+                return 1;
+            if (informer.shown.size() != 1 || informer.shown[0].title != gbk(u"提示"))
+                return 2;
+            return informer.shown[0].text == message ? 0 : 3;
+        });
+        EXPECT_EQ(result, 0);
+        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile after(file);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>", fileAfter);
+        EXPECT_EQ(folder(), before) << "nothing left beside it";
+        QDir(file).removeRecursively();
+        QFile::remove(file);
+    }
+}
+
+} // namespace

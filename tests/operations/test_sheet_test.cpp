@@ -1,0 +1,111 @@
+#include "operations/test_sheet.h"
+
+#include "desk_fixture.h"
+#include "operations/due_today.h"
+
+namespace {
+
+// The sheet as lines: each section's heading, then its rows' numbers with their days overdue
+// (or the line said instead of rows), and the count; the one line said when nothing is listed.
+QList<QByteArray> outline(const TestSheet& sheet) {
+    QList<QByteArray> lines;
+    if (sheet.sections.isEmpty())
+        lines.append(sheet.nothingListed);
+    for (const SheetSection& section : sheet.sections) {
+        lines.append(section.heading);
+        for (const SheetRow& row : section.rows)
+            lines.append("  " + row.cells[Column::Number] +
+                         (row.overdue.isEmpty() ? "" : " " + row.overdue));
+        if (section.rows.isEmpty())
+            lines.append("  " + section.noRows);
+    }
+    lines.append(sheet.count);
+    return lines;
+}
+
+QList<QByteArray> gbkLines(std::initializer_list<const char16_t*> texts) {
+    QList<QByteArray> lines;
+    for (const char16_t* text : texts)
+        lines.append(gbk(text));
+    return lines;
+}
+
+class TestSheetContent : public DeskTest {};
+
+TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestFirst) {
+    // 5 January 2026; every row molded on 8 December 2025.
+    addRows({{"A", gbk(u"1月3日")},
+             {"B", gbk(u"1月5日")},
+             {"C", gbk(u"2025年1月5日")},
+             {"D", gbk(u"11月5日")},
+             {"E", gbk(u"约1月5日上午")},
+             {"F", gbk(u"12月31日")},
+             {"G", gbk(u"1月8日")},
+             {"H", gbk(u"7月85日")},
+             {"I", gbk(u"1月3日")},
+             {"J", gbk(u"2026年1月5日")}});
+    const TestSheet sheet = testSheet(table, clock.now.date());
+
+    EXPECT_EQ(sheet.title, gbk(u"今日试压单（2026年1月5日）"));
+    EXPECT_EQ(outline(sheet),
+              gbkLines({u"今天到期", u"  B", u"  E", u"  J", u"已逾期（到期最早的在前）",
+                        u"  C 已逾期 365 天", u"  F 已逾期 5 天", u"  A 已逾期 2 天",
+                        u"  I 已逾期 2 天", u"共 7 个：今天到期 3 个，已逾期 4 个"}));
+
+    reportDueToday(desk);
+    EXPECT_EQ(informer.shown.at(0).text, gbk(u"到期编号如下\r\nB\r\nE\r\nJ\r\n"))
+        << "the sheet's rows due today are the report's";
+
+    // Rows carry their six cells whole, under the list's titles.
+    const SheetRow& row = sheet.sections.at(0).rows.at(1);
+    for (const Column column : kColumns) {
+        EXPECT_EQ(row.cells[column], table.cellText(4, column).toByteArray());
+        EXPECT_EQ(fromGbk(sheet.columnTitles[columnIndex(column)]),
+                  table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole));
+    }
+}
+
+TEST_F(TestSheetContent, SaysWhatIsMissing) {
+    const struct {
+        const char* name;
+        std::initializer_list<std::pair<const char*, QByteArray>> rows;
+        QList<QByteArray> outline;
+    } cases[] = {
+        {"only overdue rows",
+         {{"1", gbk(u"1月4日")}, {"2", gbk(u"1月6日")}},
+         gbkLines({u"今天到期", u"  今天没有到期的试块。", u"已逾期（到期最早的在前）",
+                   u"  1 已逾期 1 天", u"共 1 个：今天到期 0 个，已逾期 1 个"})},
+        {"only rows due today",
+         {{"1", gbk(u"1月5日")}, {"2", gbk(u"2月6日")}},
+         gbkLines({u"今天到期", u"  1", u"共 1 个：今天到期 1 个，已逾期 0 个"})},
+        {"nothing due or overdue",
+         {{"1", gbk(u"1月6日")}, {"2", gbk(u"1月05日")}, {"3", ""}},
+         gbkLines(
+             {u"今天没有到期的试块，也没有逾期的试块。", u"共 0 个：今天到期 0 个，已逾期 0 个"})},
+        {"an empty register",
+         {},
+         gbkLines(
+             {u"今天没有到期的试块，也没有逾期的试块。", u"共 0 个：今天到期 0 个，已逾期 0 个"})},
+    };
+    for (const auto& [name, rows, expected] : cases) {
+        SCOPED_TRACE(name);
+        table.clearRows();
+        addRows(rows);
+        EXPECT_EQ(outline(testSheet(table, clock.now.date())), expected);
+    }
+}
+
+TEST_F(TestSheetContent, OverdueRowsOfOneDayKeepTheirListOrder) {
+    QList<QByteArray> expected;
+    for (int n = 0; n < 40; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        addRows({{number.constData(), n % 2 ? gbk(u"1月4日") : gbk(u"1月3日")}});
+    }
+    for (const int parity : {0, 1})
+        for (int n = parity; n < 40; n += 2)
+            expected.append("  " + QByteArray::number(n) +
+                            (parity ? gbk(u" 已逾期 1 天") : gbk(u" 已逾期 2 天")));
+    EXPECT_EQ(outline(testSheet(table, clock.now.date())).mid(3, 40), expected);
+}
+
+} // namespace

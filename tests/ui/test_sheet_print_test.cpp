@@ -1,0 +1,235 @@
+#include "ui/test_sheet_print.h"
+
+#include "fakes.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate k2Mar2026(2026, 3, 2);
+const QString kTitle = u"今日试压单（2026年3月2日）"_s;
+const QStringList kColumnTitles = {u"试块编号"_s, u"组数"_s,     u"部位"_s,           u"成型日期"_s,
+                                   u"龄期"_s,     u"到期时间"_s, u"破坏荷载（kN）"_s, u"强度"_s,
+                                   u"试验人"_s,   u"备注"_s};
+
+// Runs a tool of poppler-utils on the file and gives what it printed.
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    const bool ran = process.waitForFinished(60'000) &&
+                     process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    EXPECT_TRUE(ran) << tool.toStdString() << " (poppler-utils) did not run: "
+                     << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Qt's PDF writer names each glyph by the lowest code point that the font draws with it, so
+// that some ideographs come back as the radicals that share their glyph: 日 as ⽇, a Kangxi
+// radical that NFKC takes back, and 页 as ⻚, a radical of the supplement that it does not.
+QString asPrinted(QString text) {
+    for (QChar& c : text)
+        if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF)
+            c = QString(c).normalized(QString::NormalizationForm_KC).at(0);
+    return text.replace(QChar(0x2EDA), u'页');
+}
+
+// Whether every line was found, each below the one before.
+bool inOrder(const QList<qsizetype>& lines) {
+    return !lines.contains(-1) &&
+           std::adjacent_find(lines.begin(), lines.end(), std::greater_equal<>()) == lines.end();
+}
+
+// The text without its blanks: pdftotext's layout keeps the places of words on the page, and
+// a blank between two of them only where it finds room for one.
+QString unspaced(QString text) {
+    return text.remove(QRegularExpression(u"\\s"_s));
+}
+
+// Whether the text holds the words, however it spaced them.
+bool holds(const QString& text, const QString& words) {
+    return unspaced(text).contains(unspaced(words));
+}
+
+QStringList tokens(const QString& line) {
+    return line.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+}
+
+// The sheet of a register printed to a PDF file and read back as text, page by page, laid out
+// as on paper.
+class SheetPdf : public testing::Test {
+protected:
+    void print(const std::vector<SpecimenRecord>& rows, const QString& file = {}) {
+        RecordTable table;
+        table.appendRows(rows);
+        pdf = file.isEmpty() ? dir.filePath(u"sheet.pdf"_s) : file;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        setUpSheetPrinter(printer);
+        printTestSheet(testSheet(table, k2Mar2026), printer);
+
+        pages = asPrinted(popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s})).split(u'\f');
+        // Every page ends in a form feed.
+        ASSERT_EQ(pages.takeLast(), QString());
+        lines.clear();
+        for (const QString& page : pages)
+            lines += page.split(u'\n');
+    }
+
+    // The first line, from `from` on, that holds the words, or that has the word as a whole.
+    qsizetype lineWith(const QString& words, qsizetype from = 0) const {
+        for (qsizetype at = from; at < lines.size(); ++at)
+            if (holds(lines[at], words))
+                return at;
+        return -1;
+    }
+    qsizetype lineWithWord(const QString& word, qsizetype from = 0) const {
+        for (qsizetype at = from; at < lines.size(); ++at)
+            if (tokens(lines[at]).contains(word))
+                return at;
+        return -1;
+    }
+
+    // The words, in reading order, made only of the given characters, run together.
+    QString wordsOf(const QString& characters, qsizetype from, qsizetype to) const {
+        QString text;
+        for (qsizetype at = from; at < to; ++at)
+            for (const QString& word : tokens(lines[at]))
+                if (std::all_of(word.begin(), word.end(),
+                                [&](QChar c) { return characters.contains(c); }))
+                    text += word;
+        return text;
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    QStringList pages;
+    QStringList lines;
+};
+
+SpecimenRecord row(const char* number, const QString& location, const char16_t* due,
+                   const char16_t* molded = u"2026年2月2日9时5分") {
+    return {number, "2", gbk(location), gbk(molded), "28", gbk(due)};
+}
+
+TEST_F(SheetPdf, ShowsTheTitleTodaysRowsInListOrderWrappedWholeThenTheOverdueOldestFirst) {
+    const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
+    ASSERT_TRUE(artifacts.mkpath(u"."_s));
+    const QString longLocation =
+        u"地下室一层至三层外墙与顶板后浇带及其加强带同条件养护试块另附施工缝处理说明备查"_s;
+    print({row("101", longLocation, u"3月2日"), row("102", u"梁"_s, u"3月30日"),
+           row("103", u"板"_s, u"2月27日"), row("104", u"柱"_s, u"2026年3月2日"),
+           row("105", u"墙"_s, u"2月20日"), row("106", u"柱"_s, u"约3月2日上午")},
+          artifacts.filePath(u"test-sheet.pdf"_s));
+    ASSERT_EQ(pages.size(), 1);
+
+    const qsizetype overdue = lineWith(u"已逾期（到期最早的在前）"_s);
+    const QList<qsizetype> order = {
+        lineWith(kTitle),
+        lineWith(u"今天到期"_s),
+        lineWith(u"试块编号"_s),
+        lineWithWord(u"101"_s),
+        lineWithWord(u"104"_s),
+        lineWithWord(u"106"_s),
+        overdue,
+        lineWith(u"试块编号"_s, overdue),
+        lineWithWord(u"105"_s),
+        lineWith(u"已逾期 10 天"_s),
+        lineWithWord(u"103"_s),
+        lineWith(u"已逾期 3 天"_s),
+        lineWith(u"共 5 个：今天到期 3 个，已逾期 2 个"_s),
+        lineWith(u"第 1 页 共 1 页"_s),
+    };
+    EXPECT_TRUE(inOrder(order)) << "lines in order: " << QDebug::toString(order).toStdString()
+                                << "\n"
+                                << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lineWithWord(u"102"_s), -1) << "a row due later is not on the sheet";
+
+    const qsizetype first = lineWithWord(u"101"_s);
+    EXPECT_EQ(lineWith(longLocation), -1) << "the long location does not fit one line";
+    EXPECT_EQ(wordsOf(longLocation, first, lineWithWord(u"104"_s)), longLocation)
+        << "wrapped over lines, every character printed";
+    EXPECT_FALSE(lines.join(u'\n').contains(u'…'));
+}
+
+TEST_F(SheetPdf, TwoHundredRowsGoOverA4PagesEachWithTheColumnTitlesAndItsNumber) {
+    std::vector<SpecimenRecord> rows;
+    QStringList numbers;
+    for (int n = 1; n <= 200; ++n) {
+        numbers.append(u"R%1"_s.arg(n, 3, 10, QChar(u'0')));
+        rows.push_back(row(numbers.last().toLatin1().constData(), u"柱"_s, u"3月2日"));
+    }
+    print(rows);
+    const qsizetype count = pages.size();
+    ASSERT_GT(count, 2);
+    const QString info = popplerOutput(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages: +%1\n"_s.arg(count))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Page size: .*\\(A4\\)"_s)))
+        << info.toStdString();
+
+    QStringList printed;
+    for (qsizetype page = 0; page < count; ++page) {
+        SCOPED_TRACE(page + 1);
+        const QStringList pageLines = pages[page].split(u'\n');
+        qsizetype firstRow = -1;
+        for (qsizetype at = 0; at < pageLines.size(); ++at) {
+            for (const QString& word : tokens(pageLines[at])) {
+                if (numbers.contains(word)) {
+                    printed.append(word);
+                    if (firstRow < 0)
+                        firstRow = at;
+                }
+            }
+        }
+        ASSERT_GE(firstRow, 0) << "every page holds rows";
+        for (const QString& title : kColumnTitles)
+            EXPECT_TRUE(holds(pageLines.mid(0, firstRow).join(u'\n'), title))
+                << title.toStdString();
+        EXPECT_TRUE(holds(pages[page], u"第 %1 页 共 %2 页"_s.arg(page + 1).arg(count)));
+        EXPECT_EQ(holds(pages[page], kTitle), page == 0);
+    }
+    EXPECT_EQ(printed, numbers) << "each row once, in list order";
+    EXPECT_TRUE(holds(pages.last(), u"共 200 个：今天到期 200 个，已逾期 0 个"_s));
+}
+
+TEST_F(SheetPdf, AWordTooLongForItsColumnAndARowTallerThanAPageArePrintedWhole) {
+    const QString stems = u"甲乙丙丁戊己庚辛壬癸"_s;
+    QString location;
+    for (int n = 0; n < 2000; ++n)
+        location += stems[n % stems.size()];
+    // No place to break it.
+    const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    const QString word = letters + letters;
+    print({row("1", location, u"3月2日"), row("2", word, u"2月28日")});
+    ASSERT_GT(pages.size(), 2);
+    EXPECT_EQ(wordsOf(stems, 0, lines.size()), location) << "the row goes on over the next pages";
+    EXPECT_EQ(lineWith(word), -1);
+    EXPECT_EQ(wordsOf(letters, 0, lines.size()), word) << "the word goes on over the next lines";
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page + 1);
+        EXPECT_TRUE(holds(pages[page], u"试块编号"_s));
+        EXPECT_TRUE(holds(pages[page], u"第 %1 页 共 %2 页"_s.arg(page + 1).arg(pages.size())));
+    }
+    EXPECT_TRUE(holds(pages.last(), u"已逾期 2 天"_s));
+}
+
+TEST_F(SheetPdf, NothingDueOrOverdueIsSaidOnAPageOfItsOwn) {
+    print({row("1", u"柱"_s, u"3月30日"), row("2", u"梁"_s, u"7月85日")});
+    ASSERT_EQ(pages.size(), 1);
+    const QList<qsizetype> order = {lineWith(kTitle),
+                                    lineWith(u"今天没有到期的试块，也没有逾期的试块。"_s),
+                                    lineWith(u"第 1 页 共 1 页"_s)};
+    EXPECT_TRUE(inOrder(order)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lineWith(u"试块编号"_s), -1);
+}
+
+} // namespace
