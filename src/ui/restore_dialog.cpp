@@ -18,7 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kColumnWidths[] = {60, 80, 100, 80, 80, 60};
+// Wider for the molding date than the register's list: here its time of day tells rows
+// apart.
+constexpr int kColumnWidths[] = {60, 50, 100, 150, 50, 80};
 // A damaged log could have thousands of parts; the first few say enough.
 constexpr int kPartsTold = 8;
 
