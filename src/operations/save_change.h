@@ -1,8 +1,9 @@
 #pragma once
 
 #include "interfaces/register_desk.h"
+#include "records/record_store.h"
 
-// Rewrites the store file after a change made in the window, an entry or an edit, and tells
-// the user when the file did not take it or the system did not confirm it on the disk. The
-// change stays in the list either way.
-void saveChange(RegisterDesk& desk);
+// Rewrites the store file after a change made in the window, an entry, an edit or rows brought
+// back, and tells the user when the file did not take it or the system did not confirm it on
+// the disk. The change stays in the list either way. Returns what the save achieved.
+SaveOutcome saveChange(RegisterDesk& desk);

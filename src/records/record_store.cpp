@@ -33,8 +33,6 @@ QString storePath() {
     return programDirectory() + QDir::separator() + u"lq.vx"_s;
 }
 
-namespace {
-
 RegisterLine parseRegisterLine(QByteArrayView line) {
     // A line with fewer than six fields keeps its row: the missing cells stay empty,
     // so a row saved with an empty due date comes back as it was saved.
@@ -47,6 +45,8 @@ RegisterLine parseRegisterLine(QByteArrayView line) {
     });
     return RegisterLine(std::span(fields.data(), used));
 }
+
+namespace {
 
 // Text that another program has saved in UTF-8: it starts with the byte-order mark, or it
 // is valid UTF-8 and holds a character beyond ASCII. GBK text practically never is, as the

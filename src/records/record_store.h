@@ -38,6 +38,10 @@ struct ForeignText {
     bool utf8 = false;
 };
 
+// The row that one line of the store file (without its line end) loads as: the one rule
+// for every reader of such lines, the deletion log's too.
+RegisterLine parseRegisterLine(QByteArrayView line);
+
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty
 // register. False when the file exists but cannot be read: the table is then left empty.
 // When foreign is given, it tells what another program had changed in the file.

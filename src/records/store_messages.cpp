@@ -57,3 +57,8 @@ QByteArray deletionLogFailedMessage(const QString& logFile) {
     return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
                  u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s);
 }
+
+QByteArray restoreNotLoggedMessage(const QString& logFile) {
+    return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
+                 u"\r\n这次恢复的记录已经保存，但没有记入该文件。"_s);
+}

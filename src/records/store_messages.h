@@ -21,3 +21,5 @@ QByteArray storeProblemMessage(StoreProblem problem);
 QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign);
 // A deletion went on although its rows could not be written to the deletion log.
 QByteArray deletionLogFailedMessage(const QString& logFile);
+// Rows that 恢复 brought back and saved, but could not log under a heading of their own.
+QByteArray restoreNotLoggedMessage(const QString& logFile);

@@ -17,6 +17,7 @@
 #include "ui/info_box.h"
 #include "ui/list_background.h"
 #include "ui/record_list.h"
+#include "ui/restore_dialog.h"
 #include "ui/taskbar_hint.h"
 #include "ui/test_sheet_print.h"
 #include "ui/window_keys.h"
@@ -189,6 +190,8 @@ void MainWindow::buildListMenu() {
         addAction(action);
         listMenu_.append(action);
     };
+    addMenuAction(u"恢复已删除的试块…", QKeySequence(),
+                  [this] { restoreFromDeletionLog(desk_, this); });
     addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         previewTestSheet(testSheet(table_, desk_.clock.currentDateTime().date()), this);
     });

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -14,6 +15,14 @@ bool isInsideSpinBox(QWidget* widget) {
             return true;
     }
     return false;
+}
+
+// As Qt asks for a context menu from the menu key: of the focused control, at its text cursor
+// or at what the control gives in its place.
+void requestContextMenu(QWidget& focused) {
+    const QPoint at = focused.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused.mapToGlobal(at));
+    QApplication::sendEvent(&focused, &request);
 }
 
 } // namespace
@@ -45,6 +54,13 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
         if (!plain)
             return false;
         moveFocus(-1);
+        return true;
+    case Qt::Key_F10:
+        // The desktop's other key for a context menu. Qt makes it one itself on Windows, where
+        // no key press reaches the program, but not on X11.
+        if (key->modifiers() != Qt::ShiftModifier)
+            return false;
+        requestContextMenu(*target);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

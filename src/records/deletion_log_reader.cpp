@@ -1,0 +1,161 @@
+#include "records/deletion_log_reader.h"
+
+#include "records/record_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// GBK bytes of the units of a heading's date (年, 月, 日) and time of day (时, 分, 秒).
+constexpr QByteArrayView kDateUnits[] = {"\xC4\xEA", "\xD4\xC2", "\xC8\xD5"};
+constexpr QByteArrayView kTimeUnits[] = {"\xCA\xB1", "\xB7\xD6", "\xC3\xEB"};
+
+// Steps over a number and the unit after it; false, leaving `at` as it was, when they do
+// not stand there.
+bool skipNumberAndUnit(QByteArrayView line, qsizetype& at, QByteArrayView unit) {
+    qsizetype end = at;
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+        ++end;
+    if (end == at || !line.sliced(end).startsWith(unit))
+        return false;
+    at = end + unit.size();
+    return true;
+}
+
+// Where the caption of a heading starts: after the date, the time of day cut after its last
+// non-zero unit (2026年1月5日10时30分) and a blank. -1 for a line that is no heading; a row's
+// line never is one, as it always holds the cell separator.
+qsizetype captionStart(QByteArrayView line) {
+    if (line.contains(kCellSeparator))
+        return -1;
+    qsizetype at = 0;
+    for (const QByteArrayView unit : kDateUnits) {
+        if (!skipNumberAndUnit(line, at, unit))
+            return -1;
+    }
+    for (const QByteArrayView unit : kTimeUnits) {
+        if (!skipNumberAndUnit(line, at, unit))
+            break;
+    }
+    return at + 1 < line.size() && line[at] == ' ' ? at + 1 : -1;
+}
+
+struct Line {
+    QByteArrayView text;
+    bool ended;
+};
+
+// Split byte by byte, not character by character as the store file's lines are: a crash can
+// cut a row in the middle of a character, and the lone first byte must not take the line end
+// after it, with the heading that follows, into the row.
+std::vector<Line> logLines(QByteArrayView text) {
+    const QByteArrayView end = text.contains("\r\n") ? QByteArrayView("\r\n") : "\n";
+    std::vector<Line> lines;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype found = text.indexOf(end, start);
+        if (found < 0) {
+            lines.push_back({text.sliced(start), false});
+            break;
+        }
+        lines.push_back({text.sliced(start, found - start), true});
+        start = found + end.size();
+    }
+    return lines;
+}
+
+class LogParser {
+public:
+    DeletionLogContent parse(QByteArrayView text) {
+        const std::vector<Line> lines = logLines(text);
+        for (std::size_t at = 0; at < lines.size(); ++at)
+            take(lines[at].text, static_cast<int>(at) + 1);
+        if (!lines.empty() && !lines.back().ended && lastWasRow_)
+            dropLastRowAsCutShort(static_cast<int>(lines.size()));
+        closeEntry();
+        return {std::move(entries_), unreadRuns()};
+    }
+
+private:
+    void take(QByteArrayView line, int number) {
+        if (line.isEmpty()) {
+            lastWasRow_ = false;
+            return;
+        }
+        if (const qsizetype caption = captionStart(line); caption >= 0) {
+            // The log puts a blank line before every heading but the first: a row right
+            // above one is where a crash stopped the writing.
+            if (lastWasRow_)
+                dropLastRowAsCutShort(number - 1);
+            closeEntry();
+            entries_.push_back({line.toByteArray(), line.sliced(caption) == kRestoreCaption, {}});
+            headingLine_ = number;
+            lastWasRow_ = false;
+            return;
+        }
+        lastWasRow_ = false;
+        if (entries_.empty())
+            unread_.push_back({UnreadLines::BeforeFirstHeading, number, number});
+        // A zero byte would end the store file's text when the row came back in it.
+        else if (!line.contains(kCellSeparator) || line.contains('\0'))
+            unread_.push_back({UnreadLines::NotARow, number, number});
+        else {
+            entries_.back().rows.push_back(parseRegisterLine(line));
+            lastWasRow_ = true;
+        }
+    }
+
+    void dropLastRowAsCutShort(int number) {
+        entries_.back().rows.pop_back();
+        unread_.push_back({UnreadLines::CutShort, number, number});
+    }
+
+    // A heading left without rows is no entry.
+    void closeEntry() {
+        if (entries_.empty() || !entries_.back().rows.empty())
+            return;
+        entries_.pop_back();
+        unread_.push_back({UnreadLines::HeadingWithoutRows, headingLine_, headingLine_});
+    }
+
+    // In line order, each run of neighbouring lines of one reason as one.
+    QList<UnreadLines> unreadRuns() {
+        std::stable_sort(
+            unread_.begin(), unread_.end(),
+            [](const UnreadLines& a, const UnreadLines& b) { return a.firstLine < b.firstLine; });
+        QList<UnreadLines> runs;
+        for (const UnreadLines& part : unread_) {
+            if (!runs.isEmpty() && runs.back().reason == part.reason &&
+                runs.back().lastLine + 1 == part.firstLine)
+                runs.back().lastLine = part.lastLine;
+            else
+                runs.append(part);
+        }
+        return runs;
+    }
+
+    std::vector<LogEntry> entries_;
+    std::vector<UnreadLines> unread_;
+    int headingLine_ = 0;
+    bool lastWasRow_ = false;
+};
+
+} // namespace
+
+DeletionLogContent parseDeletionLog(QByteArrayView text) {
+    return LogParser().parse(text);
+}
+
+DeletionLogReading readDeletionLog(const QString& logFile) {
+    QFile file(logFile);
+    if (!file.exists())
+        return {};
+    if (QFileInfo(logFile).isDir() || !file.open(QIODevice::ReadOnly))
+        return {DeletionLogReading::Access::Unreadable, {}};
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {DeletionLogReading::Access::Unreadable, {}};
+    return {DeletionLogReading::Access::Read, parseDeletionLog(text)};
+}

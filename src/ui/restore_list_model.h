@@ -1,0 +1,66 @@
+#pragma once
+
+#include "operations/restoring.h"
+#include "records/deletion_log_reader.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+// The deletions of the log, newest first, each heading with its rows under it: the six
+// cells of a row and a note why it cannot be ticked, if it cannot. Rows whose line may
+// come back no more (restoring.h) are greyed: no longer enabled, and GreyedRole. The
+// newest deletion's rows that may come back start ticked.
+//
+// The log's content must outlive the model. Cells are GBK bytes: shown decoded, and read
+// as bytes under GbkRole.
+class RestoreListModel : public QAbstractItemModel {
+    Q_OBJECT
+
+public:
+    enum Role { GbkRole = Qt::UserRole, GreyedRole };
+    static constexpr int kNoteColumn = kColumnCount;
+
+    RestoreListModel(const DeletionLogContent& log, const RecordTable& table,
+                     QObject* parent = nullptr);
+
+    // The ticked rows, in the log's order.
+    std::vector<LoggedRow> tickedRows() const;
+    bool anyTicked() const { return tickedTotal_ > 0; }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    enum class Standing { Free, InRegister, SameLineTicked };
+
+    // An index's place: a heading (row -1) or a row under it.
+    struct Place {
+        int group;
+        int row;
+    };
+    Place placeOf(const QModelIndex& index) const;
+    const RegisterLine& line(const Place& place) const;
+    Standing standing(const Place& place) const;
+    void setTicked(const Place& place, bool ticked);
+
+    const DeletionLogContent& log_;
+    RestoreAllowance allowance_;
+    // The log's entries that are deletions, newest first.
+    std::vector<int> groups_;
+    // Per group, per row.
+    std::vector<std::vector<bool>> ticked_;
+    QHash<QByteArray, int> tickedPerLine_;
+    int tickedTotal_ = 0;
+    // Every row of each line, so that a tick can update the others of its line.
+    QHash<QByteArray, QList<Place>> copies_;
+    QStringList titles_;
+};
