@@ -169,6 +169,7 @@ box_titled() {
   return 0
 }
 box_open() { [ -n "$(box_titled "$1")" ]; }
+box_closed() { ! box_open "$1"; }
 
 # Waits for the message box of the given title, checks that the store is as given while it is
 # open (when given), then closes it with the key of its OK button.
@@ -176,7 +177,7 @@ close_box() {
   wait_until box_open "$1" || fail "no message box \"$1\" after $2"
   [ -z "${3:-}" ] || store_is "$3" || fail "the store changed while \"$1\" was open after $2"
   xdotool windowactivate --sync "$(box_titled "$1" | head -n1)" key Return
-  wait_until eval '! box_open "$1"' || fail "the box \"$1\" stayed open after $2"
+  wait_until box_closed "$1" || fail "the box \"$1\" stayed open after $2"
 }
 
 # The top-left corner of the window's frame on the screen.
