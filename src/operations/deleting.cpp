@@ -3,6 +3,7 @@
 #include "dates/text_forms.h"
 #include "operations/due_today.h"
 #include "records/deletion_log.h"
+#include "records/desk_save.h"
 #include "records/gbk_text.h"
 #include "records/record_store.h"
 #include "records/record_table.h"
@@ -13,7 +14,7 @@
 namespace {
 
 void saveAndReload(RegisterDesk& desk) {
-    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
+    const SaveOutcome saved = saveRegister(desk);
     desk.table.clearRows();
     const bool loaded = loadRegister(desk.storeFile, desk.table);
     if (!saved.written)

@@ -1,8 +1,8 @@
 #include "operations/record_entry.h"
 
 #include "dates/text_forms.h"
+#include "records/desk_save.h"
 #include "records/gbk_text.h"
-#include "records/record_store.h"
 #include "records/store_messages.h"
 
 void enterRecord(RegisterDesk& desk) {
@@ -25,7 +25,7 @@ void enterRecord(RegisterDesk& desk) {
     const qint64 groups = integerValue(desk.fields.fieldText(Column::Groups));
     desk.fields.setFieldText(Column::Groups, integerText(groups + 1));
 
-    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
+    const SaveOutcome saved = saveRegister(desk);
     if (!saved.written)
         desk.informer.notify(saveFailedMessage(desk.storeFile));
     else if (!saved.synced)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/found_copy.h"
 #include "records/record_store.h"
 
 #include <QByteArray>
@@ -16,8 +17,13 @@ QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded);
 QByteArray saveNotSyncedMessage(const QString& storeFile);
 QByteArray unreadableStoreMessage(const QString& storeFile);
 QByteArray storeProblemMessage(StoreProblem problem);
-// Told once at start when another program had changed the store file's line ends or its
-// encoding: every row was read, and the next save writes the file in its own form again.
-QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign);
+// Told once at start when the store file held what a save would not write back byte for byte:
+// what was found (another program's line ends or encoding, empty lines, short lines: nothing
+// else makes a save differ), that every row was read, and where the file as found was copied,
+// or that it could not be.
+QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
+                               const FoundCopy& copy);
+// Before the first save that replaces a store file whose original could not be copied.
+QByteArray uncopiedOriginalReplacedMessage(const QString& storeFile);
 // A deletion went on although its rows could not be written to the deletion log.
 QByteArray deletionLogFailedMessage(const QString& logFile);
