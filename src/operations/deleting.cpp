@@ -15,6 +15,12 @@ namespace {
 
 void saveAndReload(RegisterDesk& desk) {
     const SaveOutcome saved = saveRegister(desk);
+    // The file may hold only part of the register now: read again, it would lose the rest
+    // from the list too, where the next save can still write it.
+    if (saved.cutShort) {
+        desk.informer.notify(deletionCutShortMessage(desk.storeFile));
+        return;
+    }
     desk.table.clearRows();
     const bool loaded = loadRegister(desk.storeFile, desk.table);
     if (!saved.written)

@@ -26,7 +26,9 @@ void enterRecord(RegisterDesk& desk) {
     desk.fields.setFieldText(Column::Groups, integerText(groups + 1));
 
     const SaveOutcome saved = saveRegister(desk);
-    if (!saved.written)
+    if (saved.cutShort)
+        desk.informer.notify(saveCutShortMessage(desk.storeFile));
+    else if (!saved.written)
         desk.informer.notify(saveFailedMessage(desk.storeFile));
     else if (!saved.synced)
         desk.informer.notify(saveNotSyncedMessage(desk.storeFile));

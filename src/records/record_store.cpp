@@ -125,7 +125,8 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
         if (!replacing || !inPlace.open(QIODevice::WriteOnly))
             return {};
         const bool written = inPlace.write(bytes) == bytes.size() && inPlace.flush();
-        return {.written = written, .synced = written && syncFileData(inPlace)};
+        return {
+            .written = written, .synced = written && syncFileData(inPlace), .cutShort = !written};
     }
     // The new version keeps who may read and write the register: its owner, group and
     // others bits, not what the running user happens to be allowed.

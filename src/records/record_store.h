@@ -15,6 +15,9 @@ QString storePath();
 struct SaveOutcome {
     bool written = false;
     bool synced = false;
+    // Not written, and the file may now hold only part of the table: a save in place that
+    // failed part-way.
+    bool cutShort = false;
     explicit operator bool() const { return written && synced; }
 };
 

@@ -11,10 +11,24 @@ QByteArray saveFailedMessage(const QString& storeFile) {
                  u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s);
 }
 
+QByteArray saveCutShortMessage(const QString& storeFile) {
+    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n写入中途出错，文件现在可能只剩一部分记录。"
+                 u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                 u"在那之前请不要关闭程序。"_s);
+}
+
 QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
     return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
                  u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
                  (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
+}
+
+QByteArray deletionCutShortMessage(const QString& storeFile) {
+    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n这次删除写入中途出错，文件现在可能只剩一部分记录。"
+                 u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                 u"在那之前请不要关闭程序。"_s);
 }
 
 QByteArray saveNotSyncedMessage(const QString& storeFile) {

@@ -10,9 +10,15 @@
 // and why an entry that the file could not carry is refused. Each says what is true of the
 // file and the list at that moment.
 QByteArray saveFailedMessage(const QString& storeFile);
+// A save in place that failed part-way: the file may hold only part of the register, the list
+// still holds all of it, and the next save writes it whole.
+QByteArray saveCutShortMessage(const QString& storeFile);
 // A deletion that could not be written: the file still holds the rows; when it could be
 // read again, the list shows them once more.
 QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded);
+// A deletion whose save in place failed part-way; the list shows the register after the
+// deletion, not the file read again.
+QByteArray deletionCutShortMessage(const QString& storeFile);
 // Written, but the system did not confirm that the new content reached the disk.
 QByteArray saveNotSyncedMessage(const QString& storeFile);
 QByteArray unreadableStoreMessage(const QString& storeFile);
