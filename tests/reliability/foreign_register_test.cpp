@@ -121,6 +121,13 @@ TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
             << told.toStdString();
         for (const char16_t* fragment : given.told)
             EXPECT_TRUE(told.contains(QStringView(fragment))) << told.toStdString();
+        // A kind that was not found is not named.
+        for (const char16_t* kind :
+             {u"单个换行符", u"UTF-8", u"UTF-16 LE", u"UTF-16 BE", u"空行", u"不足六项"}) {
+            const bool found = std::any_of(given.told.begin(), given.told.end(),
+                                           [&](QStringView fragment) { return fragment == kind; });
+            EXPECT_TRUE(found || !told.contains(QStringView(kind))) << told.toStdString();
+        }
     } else {
         EXPECT_TRUE(informer.shown.isEmpty());
     }
