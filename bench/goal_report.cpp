@@ -63,11 +63,16 @@ std::optional<double> growth(const GoalReporter& report, const std::string& benc
 
 void GoalReporter::printGoals() const {
     // The load floor only reads the file and finds its line ends and separators, so the
-    // ratio shows what building the rows costs beyond that; it has no goal.
+    // ratio shows what building the rows costs beyond that; the start's load against load
+    // shows what comparing the file with what a save would write costs. Neither has a goal.
     const Figure figures[] = {
         {"load_100000_vs_floor", "x",
          [](const GoalReporter& r) {
              return ratio(r.seconds("load/100000"), r.seconds("load_floor/100000"));
+         }},
+        {"startup_load_100000_vs_load", "x",
+         [](const GoalReporter& r) {
+             return ratio(r.seconds("startup_load/100000"), r.seconds("load/100000"));
          }},
     };
     const Goal goals[] = {

@@ -1,6 +1,7 @@
 #include "bench_desk.h"
 #include "bench_registry.h"
 #include "records/record_store.h"
+#include "records/startup_load.h"
 
 #include <QFile>
 
@@ -83,6 +84,21 @@ void load(benchmark::State& state) {
     }
 }
 
+// The start's load: the same, and the file compared with what a save of the table would
+// write, to see whether anything must be kept before the first save.
+void startupLoadBench(benchmark::State& state) {
+    BenchDesk bench;
+    bench.prepare(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.table.clearRows();
+        state.ResumeTiming();
+        startupLoad(bench.desk);
+    }
+    if (!bench.informer.shown.isEmpty())
+        throw std::runtime_error("the start found something to tell in the sample register");
+}
+
 void loadFloor(benchmark::State& state) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
@@ -116,6 +132,7 @@ void saveFloor(benchmark::State& state, bool flush) {
 
 void registerStoreBenchmarks() {
     benchmark::RegisterBenchmark("load", load)->Apply(atBenchSizes);
+    benchmark::RegisterBenchmark("startup_load", startupLoadBench)->Apply(atBenchSizes);
     benchmark::RegisterBenchmark("load_floor", loadFloor)->Apply(atBenchSizes);
     benchmark::RegisterBenchmark("save", save)->Apply(atBenchSizes);
     benchmark::RegisterBenchmark("save_floor", saveFloor, true)->Apply(atBenchSizes);

@@ -2,6 +2,7 @@
 #include "records/record_store.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -35,28 +36,36 @@ Loaded load(const QString& path, const QByteArray& bytes) {
 
 // loadRegister on any file: it reads it, gives at most one row per line, and a row is
 // never longer than the text it came from. A GBK file that another program re-saved, with
-// bare line feeds or in UTF-8, gives the rows of the file as it was.
+// bare line feeds, in UTF-8 or in UTF-16, gives the rows of the file as it was.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QTemporaryDir dir;
     const QString path = dir.filePath("lq.vx");
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QByteArray text =
-        bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-    const Loaded loaded = load(path, bytes);
+    const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
+    const Loaded loaded = load(path, text);
     if (loaded.cells.size() / kColumnCount > text.count('\n') + 1)
         std::abort();
     qsizetype cellBytes = 0;
     for (const QByteArray& cell : loaded.cells)
         cellBytes += cell.size();
-    // Only a conversion from UTF-8 can make the text longer.
-    if (!loaded.foreign.utf8 && cellBytes > text.size())
+    // Only a conversion from UTF-8 or UTF-16 can make the text longer.
+    const bool converted =
+        loaded.foreign.utf8 || loaded.foreign.utf16LittleEndian || loaded.foreign.utf16BigEndian;
+    if (!converted && cellBytes > text.size())
         std::abort();
 
     // The rest is about GBK text, line ends and all, that the program reads as it stands.
-    if (loaded.foreign.utf8 || loaded.foreign.bareLineFeeds || toGbk(fromGbk(text)) != text)
+    if (converted || loaded.foreign.bareLineFeeds || toGbk(fromGbk(text)) != text)
         return 0;
     const Loaded fromUtf8 = load(path, "\xEF\xBB\xBF" + fromGbk(text).toUtf8());
     if (fromUtf8.cells != loaded.cells || !fromUtf8.foreign.utf8)
+        std::abort();
+    QStringEncoder littleEndian(QStringEncoder::Utf16LE);
+    const Loaded fromUtf16 = load(path, "\xFF\xFE" + littleEndian.encode(fromGbk(text)));
+    if (fromUtf16.cells != loaded.cells || !fromUtf16.foreign.utf16LittleEndian)
+        std::abort();
+    QStringEncoder bigEndian(QStringEncoder::Utf16BE);
+    const Loaded fromUtf16Be = load(path, "\xFE\xFF" + bigEndian.encode(fromGbk(text)));
+    if (fromUtf16Be.cells != loaded.cells || !fromUtf16Be.foreign.utf16BigEndian)
         std::abort();
     const qsizetype lineEnds = text.count("\r\n");
     if (lineEnds > 0 && text.count('\r') == lineEnds && text.count('\n') == lineEnds) {

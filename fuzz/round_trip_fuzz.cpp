@@ -13,10 +13,8 @@
 namespace {
 
 // What the store can carry beyond the refusals that entry makes: whole double-byte
-// characters, and no zero byte, which ends the text when it is read.
+// characters.
 bool wellFormed(const QByteArray& cell) {
-    if (cell.contains('\0'))
-        return false;
     for (qsizetype at = 0; at < cell.size(); ++at) {
         if (static_cast<unsigned char>(cell[at]) >= 0x80 && ++at == cell.size())
             return false;
@@ -24,23 +22,29 @@ bool wellFormed(const QByteArray& cell) {
     return true;
 }
 
-// A file that begins with the UTF-8 byte-order mark, or whose text is valid UTF-8 holding a
-// character beyond ASCII, is read as a copy that another program saved in UTF-8. The
-// program's GBK texts of dates are never valid UTF-8, but the fuzzer's cells may be, and a
-// first cell may begin with the GBK bytes that spell the mark.
-bool readAsUtf8(const QByteArray& text) {
-    return text.startsWith("\xEF\xBB\xBF") ||
+// A file that begins with a UTF-16 byte-order mark is read as UTF-16, and one that begins
+// with the UTF-8 mark, or whose text is valid UTF-8 holding a character beyond ASCII, as a
+// copy that another program saved in UTF-8. The program's GBK texts of dates are never valid
+// UTF-8, but the fuzzer's cells may be, and a first cell may begin with the bytes that spell a
+// mark.
+bool readAsUnicode(const QByteArray& text) {
+    return text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF") ||
+           text.startsWith("\xEF\xBB\xBF") ||
            (text.isValidUtf8() && std::any_of(text.begin(), text.end(), [](char byte) {
                 return static_cast<unsigned char>(byte) >= 0x80;
             }));
 }
 
+// A zero byte comes back as it was written; entry refuses it only for earlier versions' sake,
+// so here it stands in for a byte that is no part of any separator, dash or line break.
 bool carriable(const SpecimenRecord& record) {
-    for (const QByteArray& cell : record) {
-        if (!wellFormed(cell))
+    for (const Column column : kColumns) {
+        const QByteArray& cell = record[column];
+        if (!wellFormed(cell) ||
+            cellStoreProblem(column, QByteArray(cell).replace('\0', 'x')) != StoreProblem::None)
             return false;
     }
-    return recordStoreProblem(record) == StoreProblem::None;
+    return true;
 }
 
 bool loadsBack(const QString& path, const std::vector<SpecimenRecord>& records,
@@ -89,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     const QByteArray text = file.readAll();
     file.close();
-    if (readAsUtf8(text))
+    if (readAsUnicode(text))
         return 0;
     if (!loadsBack(path, records))
         std::abort();

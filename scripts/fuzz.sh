@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(split_text load_register round_trip integer_value is_due_today due_date_text)
+targets=(split_text load_register start_and_save round_trip integer_value is_due_today due_date_text)
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

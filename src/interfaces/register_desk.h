@@ -19,4 +19,7 @@ struct RegisterDesk {
     Informer& informer;
     const Clock& clock;
     QString storeFile;
+    // The store file held, at start, what a save would not write back, and no copy of it could
+    // be kept: the next save that writes the file tells the user first (saveRegister(desk)).
+    bool uncopiedOriginal = false;
 };

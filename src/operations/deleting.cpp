@@ -3,6 +3,7 @@
 #include "dates/text_forms.h"
 #include "operations/due_today.h"
 #include "records/deletion_log.h"
+#include "records/desk_save.h"
 #include "records/gbk_text.h"
 #include "records/record_store.h"
 #include "records/record_table.h"
@@ -13,7 +14,13 @@
 namespace {
 
 void saveAndReload(RegisterDesk& desk) {
-    const SaveOutcome saved = saveRegister(desk.storeFile, desk.table);
+    const SaveOutcome saved = saveRegister(desk);
+    // The file may hold only part of the register now: read again, it would lose the rest
+    // from the list too, where the next save can still write it.
+    if (saved.cutShort) {
+        desk.informer.notify(deletionCutShortMessage(desk.storeFile));
+        return;
+    }
     desk.table.clearRows();
     const bool loaded = loadRegister(desk.storeFile, desk.table);
     if (!saved.written)

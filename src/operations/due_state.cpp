@@ -4,6 +4,7 @@
 #include "dates/text_forms.h"
 #include "operations/lead_in.h"
 #include "records/gbk_text.h"
+#include "records/register_line.h"
 
 #include <cstdlib>
 #include <optional>
@@ -80,14 +81,16 @@ public:
         : today_(today), year_(today.year()), month_(today.month()), day_(today.day()) {}
 
     DueReading read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const {
+        // As 今日到期 reads it: a note kept after a separator is no part of the date.
+        const QByteArrayView dueDate = dueDateWithoutNote(dueDateCell);
         MonthDay first;
         std::optional<int> firstYear;
-        for (CharacterWalk walk(dueDateCell); !walk.atEnd(); walk.next()) {
+        for (CharacterWalk walk(dueDate); !walk.atEnd(); walk.next()) {
             // Most characters start no number: passed over without a call.
-            const char lead = dueDateCell[walk.position()];
+            const char lead = dueDate[walk.position()];
             if (lead < '1' || lead > '9')
                 continue;
-            const MonthDay monthDay = monthDayAt(dueDateCell, walk.position());
+            const MonthDay monthDay = monthDayAt(dueDate, walk.position());
             if (!monthDay)
                 continue;
             const LeadIn leadIn = walk.leadIn();

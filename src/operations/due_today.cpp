@@ -4,6 +4,7 @@
 #include "operations/lead_in.h"
 #include "records/gbk_text.h"
 #include "records/record_table.h"
+#include "records/register_line.h"
 
 DueTodayRule::DueTodayRule(const QDate& today)
     : monthDay_(monthDayText(today.month(), today.day())), year_(integerText(today.year())) {
@@ -13,8 +14,9 @@ bool DueTodayRule::holdsFor(QByteArrayView dueDateCell) const {
     // Most cells of a register are not due: those lack the bytes anywhere.
     if (!dueDateCell.contains(monthDay_))
         return false;
-    for (CharacterWalk walk(dueDateCell); !walk.atEnd(); walk.next()) {
-        if (!dueDateCell.sliced(walk.position()).startsWith(monthDay_))
+    const QByteArrayView dueDate = dueDateWithoutNote(dueDateCell);
+    for (CharacterWalk walk(dueDate); !walk.atEnd(); walk.next()) {
+        if (!dueDate.sliced(walk.position()).startsWith(monthDay_))
             continue;
         const LeadIn leadIn = walk.leadIn();
         if (leadIn.kind == LeadIn::NoYear || (leadIn.kind == LeadIn::Year && leadIn.year == year_))

@@ -98,8 +98,7 @@ private:
         lastWasRow_ = false;
         if (entries_.empty())
             unread_.push_back({UnreadLines::BeforeFirstHeading, number, number});
-        // A zero byte would end the store file's text when the row came back in it.
-        else if (!line.contains(kCellSeparator) || line.contains('\0'))
+        else if (!line.contains(kCellSeparator))
             unread_.push_back({UnreadLines::NotARow, number, number});
         else {
             entries_.back().rows.push_back(parseRegisterLine(line));

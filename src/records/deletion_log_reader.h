@@ -33,7 +33,7 @@ struct UnreadLines {
         BeforeFirstHeading,
         // A heading with no row under it.
         HeadingWithoutRows,
-        // Under a heading, but no row: no cell separator, or a zero byte.
+        // Under a heading, but no row: no cell separator.
         NotARow,
         // A row whose writing a crash cut short: the log's last line, without its line end,
         // or a line that a heading follows with no blank line between.

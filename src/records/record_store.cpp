@@ -20,6 +20,8 @@ namespace {
 
 constexpr QByteArrayView kLineEnd = "\r\n";
 constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr QByteArrayView kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr QByteArrayView kUtf16BigEndianMark = "\xFE\xFF";
 // Added to the store file's name for the new version that a save writes before the rename.
 constexpr QLatin1String kUnfinishedSuffix(".saving");
 
@@ -33,16 +35,25 @@ QString storePath() {
     return programDirectory() + QDir::separator() + u"lq.vx"_s;
 }
 
-RegisterLine parseRegisterLine(QByteArrayView line) {
-    // A line with fewer than six fields keeps its row: the missing cells stay empty,
-    // so a row saved with an empty due date comes back as it was saved.
-    // Fields after the sixth are ignored, so the scan stops at the sixth.
+RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
+    // The scan stops at the fifth separator: the due date is the rest of the line, so a
+    // note typed after it in another cell stays there and the line is written back whole.
     std::array<QByteArrayView, kColumnCount> fields;
     std::size_t used = 0;
+    qsizetype restStart = -1;
     forEachPiece(line, kCellSeparator, [&](QByteArrayView field) {
         fields[used++] = field;
-        return used < fields.size();
+        const qsizetype end = field.data() - line.data() + field.size();
+        // Only the last piece reaches the end of the line: this one has a separator after it.
+        if (used == fields.size() - 1 && end < line.size())
+            restStart = end + kCellSeparator.size();
+        return used < fields.size() - 1;
     });
+    if (restStart >= 0)
+        fields[used++] = line.sliced(restStart);
+    // A line with fewer than six fields keeps its row: the missing cells stay empty.
+    if (isShort)
+        *isShort = used < fields.size();
     return RegisterLine(std::span(fields.data(), used));
 }
 
@@ -114,7 +125,8 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
         if (!replacing || !inPlace.open(QIODevice::WriteOnly))
             return {};
         const bool written = inPlace.write(bytes) == bytes.size() && inPlace.flush();
-        return {.written = written, .synced = written && syncFileData(inPlace)};
+        return {
+            .written = written, .synced = written && syncFileData(inPlace), .cutShort = !written};
     }
     // The new version keeps who may read and write the register: its owner, group and
     // others bits, not what the running user happens to be allowed.
@@ -147,28 +159,40 @@ void removeUnfinishedSave(const QString& storeFile) {
     QFile::remove(unfinishedSavePath(storeFile));
 }
 
-bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign) {
+bool readRegisterFile(const QString& path, QByteArray& bytes) {
+    bytes.clear();
     QFile file(path);
     if (!file.exists())
         return true;
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    const qsizetype zero = text.indexOf('\0');
-    if (zero >= 0)
-        text.truncate(zero);
+    bytes = file.readAll();
+    if (file.error() == QFileDevice::NoError)
+        return true;
+    bytes.clear();
+    return false;
+}
 
+ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table) {
+    // A zero byte is a byte like any other: it stays in its cell and is written back.
     ForeignText found;
-    found.utf8 = isUtf8Text(text);
-    if (found.utf8)
-        text = gbkFromUtf8(text);
+    QByteArray converted;
+    found.utf16LittleEndian = bytes.startsWith(kUtf16LittleEndianMark);
+    found.utf16BigEndian = bytes.startsWith(kUtf16BigEndianMark);
+    // Neither mark can start GBK text: 0xFF is no GBK byte at all.
+    if (found.utf16LittleEndian || found.utf16BigEndian) {
+        converted = gbkFromUtf16(bytes, found.utf16BigEndian ? QSysInfo::BigEndian
+                                                             : QSysInfo::LittleEndian);
+    } else {
+        found.utf8 = isUtf8Text(bytes);
+        if (found.utf8)
+            converted = gbkFromUtf8(bytes);
+    }
+    const QByteArrayView text =
+        found.utf8 || found.utf16LittleEndian || found.utf16BigEndian ? converted : bytes;
     // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
     // holds one keeps it as its only line end.
     found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);
-    if (foreign)
-        *foreign = found;
 
     // Lines are only looked at, not kept: only the cells are copied out of the text.
     const QList<QByteArrayView> lines =
@@ -177,9 +201,44 @@ bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign)
     rows.reserve(lines.size());
     for (const QByteArrayView line : lines) {
         // An empty line stands for no row.
-        if (!line.isEmpty())
-            rows.push_back(parseRegisterLine(line));
+        if (line.isEmpty()) {
+            found.emptyLines = true;
+            continue;
+        }
+        bool isShort = false;
+        rows.push_back(parseRegisterLine(line, &isShort));
+        found.shortLines |= isShort;
     }
     table.appendRows(std::move(rows));
+    return found;
+}
+
+bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign) {
+    QByteArray bytes;
+    if (!readRegisterFile(path, bytes))
+        return false;
+    const ForeignText found = loadRegisterText(bytes, table);
+    if (foreign)
+        *foreign = found;
     return true;
+}
+
+bool saveWritesBack(const RecordTable& table, QByteArrayView bytes) {
+    // Line by line as saveRegister joins them, compared in place rather than built: at start
+    // this runs over every byte of a register that may be large.
+    qsizetype at = 0;
+    const auto follows = [&](QByteArrayView piece) {
+        if (!bytes.sliced(at).startsWith(piece))
+            return false;
+        at += piece.size();
+        return true;
+    };
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (!follows(table.storeLine(row)))
+            return false;
+        // The last line's line end alone may be missing: a line added by hand at the end.
+        if (!follows(kLineEnd))
+            return row == table.rowCount() - 1 && at == bytes.size();
+    }
+    return at == bytes.size();
 }

@@ -15,6 +15,9 @@ QString storePath();
 struct SaveOutcome {
     bool written = false;
     bool synced = false;
+    // Not written, and the file may now hold only part of the table: a save in place that
+    // failed part-way.
+    bool cutShort = false;
     explicit operator bool() const { return written && synced; }
 };
 
@@ -36,13 +39,37 @@ struct ForeignText {
     bool bareLineFeeds = false;
     // Saved in UTF-8: converted to GBK, GB18030 for a character that GBK lacks.
     bool utf8 = false;
+    // Saved in UTF-16 with its byte-order mark, little-endian or big-endian: converted as
+    // UTF-8 is.
+    bool utf16LittleEndian = false;
+    bool utf16BigEndian = false;
+    // Empty lines, which stand for no row.
+    bool emptyLines = false;
+    // Lines of fewer than six cells, read with the missing cells empty.
+    bool shortLines = false;
+
+    bool any() const {
+        return bareLineFeeds || utf8 || utf16LittleEndian || utf16BigEndian || emptyLines ||
+               shortLines;
+    }
 };
 
 // The row that one line of the store file (without its line end) loads as: the one rule
-// for every reader of such lines, the deletion log's too.
-RegisterLine parseRegisterLine(QByteArrayView line);
+// for every reader of such lines, the deletion log's too. The due date takes the rest of the
+// line after the fifth separator. isShort, when given, tells whether the line gave fewer than
+// six cells, which are then empty.
+RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort = nullptr);
 
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty
 // register. False when the file exists but cannot be read: the table is then left empty.
 // When foreign is given, it tells what another program had changed in the file.
 bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign = nullptr);
+
+// The two halves of loadRegister, for the start, which keeps the bytes to compare them
+// with what a save would write. readRegisterFile leaves bytes empty for a missing file.
+bool readRegisterFile(const QString& path, QByteArray& bytes);
+ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table);
+
+// Whether a save of the table would write these bytes back, every one of them: exactly, or
+// followed by the line end that the last line lacked.
+bool saveWritesBack(const RecordTable& table, QByteArrayView bytes);

@@ -9,6 +9,17 @@ namespace {
 const char16_t* const kColumnTitles[kColumnCount] = {u"试块编号", u"组数", u"部位",
                                                      u"成型日期", u"龄期", u"到期时间"};
 
+// A zero byte that the store file held stays in its cell; a view shows it as this mark (␀)
+// rather than as nothing.
+constexpr QChar kZeroByteMark(u'\u2400');
+
+QString shownText(QByteArrayView cell) {
+    QString text = fromGbk(cell);
+    if (cell.contains('\0'))
+        text.replace(QChar(u'\0'), kZeroByteMark);
+    return text;
+}
+
 } // namespace
 
 StoreProblem RecordTable::appendRecord(const SpecimenRecord& record) {
@@ -108,6 +119,7 @@ QVariant RecordTable::data(const QModelIndex& index, int role) const {
     const Column column = static_cast<Column>(index.column());
     switch (role) {
     case Qt::DisplayRole:
+        return shownText(rows_[index.row()].cell(column));
     case Qt::EditRole:
         return fromGbk(rows_[index.row()].cell(column));
     case GbkRole:
@@ -137,6 +149,10 @@ bool RecordTable::setData(const QModelIndex& index, const QVariant& value, int r
         text = value.toByteArray();
     else
         return false;
+    // An edit that leaves the text as it was changes nothing, even where the file held what
+    // typing may not enter (a zero byte).
+    if (text == rows_[index.row()].cell(Column::Number))
+        return true;
     if (cellStoreProblem(Column::Number, text) != StoreProblem::None)
         return false;
     rows_[index.row()].setCell(Column::Number, text);

@@ -35,7 +35,8 @@ void RegisterLine::setCell(Column column, QByteArrayView text) {
 }
 
 StoreProblem cellStoreProblem(Column column, QByteArrayView text) {
-    // Loading stops at the first zero byte: every later row would be lost.
+    // Read back here as written, but earlier versions stopped reading the file there: every
+    // later row would be lost to them.
     if (text.contains('\0'))
         return StoreProblem::ZeroByte;
     if (text.contains('\r') || text.contains('\n'))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/specimen_record.h"
+#include "records/split_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,11 +12,24 @@
 // Joins the cells of a line of the store file.
 inline constexpr QByteArrayView kCellSeparator = "---";
 
-// Why a cell would not come back from the store file as written, if it would not: the one
-// rule of what a register entry may hold.
+// Why a cell would not come back from the store file as written, if it would not, here or in
+// earlier versions of the program (which stopped reading at a zero byte and dropped what
+// follows a separator in the due date): the one rule of what a register entry may hold.
 enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };
 StoreProblem cellStoreProblem(Column column, QByteArrayView text);
 StoreProblem recordStoreProblem(const SpecimenRecord& record);
+
+// The due date itself: the due-date cell up to its first separator. A line of more than six
+// cells keeps the rest in the due-date cell, so that the line is written back whole; that
+// rest is a note, which the due-today rule and the due states do not read.
+inline QByteArrayView dueDateWithoutNote(QByteArrayView dueDateCell) {
+    QByteArrayView first = dueDateCell.first(0);
+    forEachPiece(dueDateCell, kCellSeparator, [&first](QByteArrayView piece) {
+        first = piece;
+        return false;
+    });
+    return first;
+}
 
 // One row's six cells held as the store file's line for them, the cells joined by the
 // separator: a row costs one allocation instead of six, and saving copies each line whole.

@@ -1,18 +1,27 @@
 #include "records/startup_load.h"
 
+#include "records/found_copy.h"
 #include "records/record_store.h"
+#include "records/record_table.h"
 #include "records/store_messages.h"
 
-void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
-                 const QString& storeFile) {
+void startupLoad(RegisterDesk& desk) {
     // Nothing else removes what a save cut short by a crash left beside the store file.
-    removeUnfinishedSave(storeFile);
-    table.clearRows();
-    ForeignText foreign;
-    const bool readable = loadRegister(storeFile, table, &foreign);
-    fields.setFieldText(Column::Number, QByteArray::number(table.rowCount() + 1));
-    if (!readable)
-        informer.notify(unreadableStoreMessage(storeFile));
-    else if (foreign.bareLineFeeds || foreign.utf8)
-        informer.notify(foreignStoreMessage(storeFile, foreign));
+    removeUnfinishedSave(desk.storeFile);
+    desk.table.clearRows();
+    QByteArray bytes;
+    const bool readable = readRegisterFile(desk.storeFile, bytes);
+    const ForeignText foreign = loadRegisterText(bytes, desk.table);
+    desk.fields.setFieldText(Column::Number, QByteArray::number(desk.table.rowCount() + 1));
+    if (!readable) {
+        desk.informer.notify(unreadableStoreMessage(desk.storeFile));
+        return;
+    }
+    // Whatever the file held that the next save would not write back is kept first: one
+    // general comparison, whatever the cause.
+    if (saveWritesBack(desk.table, bytes))
+        return;
+    const FoundCopy copy = keepFoundCopy(desk.storeFile, bytes, desk.clock.currentDateTime());
+    desk.uncopiedOriginal = copy.outcome == FoundCopy::NotWritten;
+    desk.informer.notify(foreignStoreMessage(desk.storeFile, foreign, copy));
 }

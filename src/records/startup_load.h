@@ -1,13 +1,9 @@
 #pragma once
 
-#include "interfaces/entry_fields.h"
-#include "interfaces/informer.h"
-#include "records/record_table.h"
-
-#include <QString>
+#include "interfaces/register_desk.h"
 
 // Fills the freshly built window's register from the store file and proposes the next
-// specimen number. Tells the user when the file exists but cannot be read, and when
-// another program had changed its line ends or its encoding.
-void startupLoad(RecordTable& table, EntryFields& fields, Informer& informer,
-                 const QString& storeFile);
+// specimen number. Tells the user when the file exists but cannot be read, and when it held
+// what a save would not write back byte for byte; the file as found is then first copied
+// beside it (found_copy.h), or, where no copy can be written, the first save tells again.
+void startupLoad(RegisterDesk& desk);

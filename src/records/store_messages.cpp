@@ -11,10 +11,24 @@ QByteArray saveFailedMessage(const QString& storeFile) {
                  u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s);
 }
 
+QByteArray saveCutShortMessage(const QString& storeFile) {
+    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n写入中途出错，文件现在可能只剩一部分记录。"
+                 u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                 u"在那之前请不要关闭程序。"_s);
+}
+
 QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
     return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
                  u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
                  (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
+}
+
+QByteArray deletionCutShortMessage(const QString& storeFile) {
+    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n这次删除写入中途出错，文件现在可能只剩一部分记录。"
+                 u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                 u"在那之前请不要关闭程序。"_s);
 }
 
 QByteArray saveNotSyncedMessage(const QString& storeFile) {
@@ -43,14 +57,43 @@ QByteArray storeProblemMessage(StoreProblem problem) {
     return {};
 }
 
-QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign) {
+QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
+                               const FoundCopy& copy) {
     QString text = u"记录文件曾被其他程序改动过：\r\n"_s + QDir::toNativeSeparators(storeFile);
     if (foreign.bareLineFeeds)
         text += u"\r\n文件的换行已被改成单个换行符，现已按换行逐行读入全部记录；"
                 u"下次保存时将改回本程序的换行（\\r\\n）。"_s;
     if (foreign.utf8)
         text += u"\r\n文件已被另存为 UTF-8 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
+    if (foreign.utf16LittleEndian)
+        text += u"\r\n文件已被另存为 UTF-16 LE 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
+    if (foreign.utf16BigEndian)
+        text += u"\r\n文件已被另存为 UTF-16 BE 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
+    if (foreign.emptyLines)
+        text += u"\r\n文件中有空行；空行不是记录，下次保存时不再写入。"_s;
+    if (foreign.shortLines)
+        text += u"\r\n有的行不足六项，缺少的项已按空白读入；下次保存时将按六项写入。"_s;
+    const QString copyPath = QDir::toNativeSeparators(copy.path);
+    switch (copy.outcome) {
+    case FoundCopy::Written:
+        text += u"\r\n原来的文件已原样复制为：\r\n"_s + copyPath;
+        break;
+    case FoundCopy::AlreadyKept:
+        text += u"\r\n原来的文件此前已原样复制过，副本仍在：\r\n"_s + copyPath;
+        break;
+    case FoundCopy::NotWritten:
+        text += u"\r\n无法把原来的文件复制为：\r\n"_s + copyPath +
+                u"\r\n如要保留原来的文件，请现在关闭程序，另行复制一份。"
+                u"否则第一次录入或删除时会再提醒一次，然后保存，原来的文件将被替换。"_s;
+        break;
+    }
     return toGbk(text + u"\r\n请核对列表中的记录。"_s);
+}
+
+QByteArray uncopiedOriginalReplacedMessage(const QString& storeFile) {
+    return toGbk(u"记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+                 u"\r\n启动时无法为原来的文件保存副本。现在保存将替换它，"
+                 u"其中本程序无法原样写回的内容将不再保留。"_s);
 }
 
 QByteArray deletionLogFailedMessage(const QString& logFile) {

@@ -213,7 +213,7 @@ void MainWindow::buildListMenu() {
 }
 
 void MainWindow::onMainWindowCreated() {
-    startupLoad(table_, *this, *this, desk_.storeFile);
+    startupLoad(desk_);
     initMoldingDate(*this, DateTime::fromQDateTime(picker_->dateTime()));
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
 }

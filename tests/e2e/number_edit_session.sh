@@ -24,10 +24,10 @@ editor_shown() {
 }
 
 start_x_session
-# The empty last line makes the file differ from anything that a save writes.
-{ gbk '1---2---柱---2026年2月1日---28---3月1日' \
-      '2---3---梁---2026年2月2日---28---3月2日' \
-      '3---1---板---2026年2月3日---28---3月3日' && printf '\r\n'; } >"$work/lq.vx"
+# The last line without its line end makes the file differ from anything that a save writes.
+gbk '1---2---柱---2026年2月1日---28---3月1日' \
+    '2---3---梁---2026年2月2日---28---3月2日' \
+    '3---1---板---2026年2月3日---28---3月3日' | head -c -2 >"$work/lq.vx"
 cp "$work/lq.vx" "$work/seed"
 start_program '2026-03-02 10:00:00'
 

@@ -31,10 +31,11 @@ grab_matches() { grab "$1" "$work/now.png" && same_picture "$work/now.png" "$2";
 
 start_x_session
 printf 'not a picture' >"$work/1.bmp"
-# The empty last line makes the file differ from anything that a save writes.
-{ gbk '1---2---柱---2026年2月1日---28---3月1日' \
-      '2---3---梁---2026年2月2日---28---3月2日' \
-      '3---1---板---2026年2月3日---28---3月3日' && printf '\r\n'; } >"$work/lq.vx"
+# The last line lacks its line end, which any save writes: the file differs from anything a
+# save writes, and the start has nothing to tell of it.
+gbk '1---2---柱---2026年2月1日---28---3月1日' \
+    '2---3---梁---2026年2月2日---28---3月2日' \
+    '3---1---板---2026年2月3日---28---3月3日' | head -c -2 >"$work/lq.vx"
 cp "$work/lq.vx" "$work/seed"
 mark_store
 

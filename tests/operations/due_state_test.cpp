@@ -124,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StateCase{"two_digit_year_outside_the_clock", QDate(2025, 1, 5), u"25年1月5日",
                               kMoldedDec, Never, QDate()},
                     StateCase{"leap_day_of_a_common_year", QDate(2025, 3, 1), u"2025年2月29日",
-                              kMoldedDec, Never, QDate()}),
+                              kMoldedDec, Never, QDate()},
+                    // A line's further cells, kept in the due-date cell, are a note.
+                    StateCase{"date_in_a_note_is_not_read", QDate(2026, 6, 8),
+                              u"6月7日---6月9日复测", kMoldedJan, Overdue, QDate(2026, 6, 7)},
+                    StateCase{"note_alone_is_never_found", QDate(2026, 6, 8), u"---6月9日",
+                              kMoldedJan, Never, QDate()}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -50,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         DueTodayCase{"empty", k5Jan2026, u"", false},
         DueTodayCase{"past_month_end", QDate(2026, 7, 31), u"7月85日", false},
         DueTodayCase{"day_zero", QDate(2026, 5, 1), u"5月0日", false},
-        DueTodayCase{"full_width_is_not_folded", k5Jan2026, u"１月５日", false}),
+        DueTodayCase{"full_width_is_not_folded", k5Jan2026, u"１月５日", false},
+        // A line's further cells, kept in the due-date cell, are a note that is not read.
+        DueTodayCase{"due_date_before_a_note", QDate(2026, 6, 7), u"6月7日---已送检", true},
+        DueTodayCase{"date_in_a_note", QDate(2026, 6, 9), u"6月7日---6月9日复测", false},
+        DueTodayCase{"note_alone", QDate(2026, 6, 9), u"---6月9日", false}),
     [](const testing::TestParamInfo<DueTodayCase>& info) { return info.param.name; });
 
 TEST(IsDueToday, MatchesOnlyAtCharacterStarts) {

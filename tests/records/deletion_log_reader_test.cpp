@@ -126,10 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{kDueDeleted, false, {row("C")}}},
                 {{UnreadLines::HeadingWithoutRows, 1, 1}, {UnreadLines::CutShort, 2, 2}}},
         LogCase{"lines_that_are_no_rows",
-                kDeleted + "\r\n" + row("A") + "\r\n" + gbk(u"柱 28天\r\n") +
-                    QByteArray("A---1\0---x", 10) + "\r\n" + row("B") + "\r\n",
+                kDeleted + "\r\n" + row("A") + "\r\n" + gbk(u"柱 28天\r\n") + "A\r\n" + row("B") +
+                    "\r\n",
                 {{kDeleted, false, {row("A"), row("B")}}},
                 {{UnreadLines::NotARow, 3, 4}}},
+        // The store keeps a zero byte in its cell, so such a row comes back as it was removed.
+        LogCase{"a_zero_byte_stays_in_its_row",
+                kDeleted + "\r\n" + QByteArray("A---1\0---x---y---z---w", 23) + "\r\n",
+                {{kDeleted, false, {QByteArray("A---1\0---x---y---z---w", 23)}}},
+                {}},
         LogCase{"a_row_is_never_a_heading",
                 kDeleted + "\r\n" + kDeleted + "---x\r\n",
                 {{kDeleted, false, {kDeleted + "---x------------"}}},

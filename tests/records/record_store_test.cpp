@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class RecordStore : public StoreDirTest {
 protected:
@@ -117,19 +120,29 @@ void PrintTo(const LoadCase& c, std::ostream* out) {
 class LoadRegister : public RecordStore, public testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadRegister, GivesTheRows) {
-    ForeignText foreign{.bareLineFeeds = true, .utf8 = true};
+    ForeignText foreign{.bareLineFeeds = true, .utf8 = true, .emptyLines = true};
     EXPECT_EQ(loadFile(GetParam().file, &foreign), GetParam().rows);
     EXPECT_EQ(foreign.bareLineFeeds, GetParam().foreign.bareLineFeeds);
     EXPECT_EQ(foreign.utf8, GetParam().foreign.utf8);
+    EXPECT_EQ(foreign.utf16LittleEndian, GetParam().foreign.utf16LittleEndian);
+    EXPECT_EQ(foreign.utf16BigEndian, GetParam().foreign.utf16BigEndian);
+    EXPECT_EQ(foreign.emptyLines, GetParam().foreign.emptyLines);
+    EXPECT_EQ(foreign.shortLines, GetParam().foreign.shortLines);
 }
 
 constexpr ForeignText kLineFeeds{.bareLineFeeds = true};
 constexpr ForeignText kUtf8{.utf8 = true};
+constexpr ForeignText kShortLines{.shortLines = true};
 const QByteArray kUtf8Mark = "\xEF\xBB\xBF";
-const QByteArray kExampleUtf8 =
-    QStringView(u"17---3---柱---2024年10月8日14时30分---28---11月5日\r\n"
-                u"18---4---梁---2024年10月8日15时5分---7---10月15日\r\n")
-        .toUtf8();
+const QString kExampleText =
+    QStringLiteral("17---3---柱---2024年10月8日14时30分---28---11月5日\r\n"
+                   "18---4---梁---2024年10月8日15时5分---7---10月15日\r\n");
+const QByteArray kExampleUtf8 = kExampleText.toUtf8();
+
+QByteArray utf16(QStringEncoder::Encoding byteOrder, const QString& text) {
+    QStringEncoder encoder(byteOrder);
+    return encoder.encode(text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadRegister,
@@ -141,34 +154,57 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"final_line_end_adds_no_row",
                  "a---b---c---d---e---f\r\n",
                  {{"a", "b", "c", "d", "e", "f"}}},
-        LoadCase{"zero_byte_ends_the_text",
+        LoadCase{"zero_byte_stays_in_its_cell",
                  QByteArray("a---b---c---d---e---f\r\n\0g---h---i---j---k---l\r\n", 47),
-                 {{"a", "b", "c", "d", "e", "f"}}},
-        LoadCase{"starts_with_zero_byte", QByteArray("\0a---b---c---d---e---f\r\n", 24), {}},
+                 {{"a", "b", "c", "d", "e", "f"}, {QByteArray("\0g", 2), "h", "i", "j", "k", "l"}}},
+        LoadCase{"starts_with_zero_byte",
+                 QByteArray("\0a---b---c---d---e---f\r\n", 24),
+                 {{QByteArray("\0a", 2), "b", "c", "d", "e", "f"}}},
         LoadCase{"trailing_dash_shifts",
                  "A----B---c---d---e---f\r\n",
                  {{"A", "-B", "c", "d", "e", "f"}}},
-        LoadCase{"extra_fields_ignored",
-                 "1---2---X---Y---d---28---5\r\n",
-                 {{"1", "2", "X", "Y", "d", "28"}}},
-        LoadCase{"fewer_fields_keep_the_row", "a---b---c\r\n", {{"a", "b", "c", "", "", ""}}},
+        LoadCase{"extra_fields_stay_in_the_due_date",
+                 gbk(u"1---2---X---Y---d---6月7日---已送检---\r\n"),
+                 {{"1", "2", "X", "Y", "d", gbk(u"6月7日---已送检---")}}},
+        LoadCase{"empty_due_date_is_no_short_line",
+                 "a---b---c---d---e---\r\n",
+                 {{"a", "b", "c", "d", "e", ""}}},
+        LoadCase{"fewer_fields_keep_the_row",
+                 "a---b---c\r\n",
+                 {{"a", "b", "c", "", "", ""}},
+                 kShortLines},
         LoadCase{"empty_lines_give_no_row",
-                 "\r\na---b---c---d---e---f\r\n\r\n\r\ng\r\n",
-                 {{"a", "b", "c", "d", "e", "f"}, {"g", "", "", "", "", ""}}},
+                 "\r\na---b---c---d---e---f\r\n\r\n\r\ng---h---i---j---k---l\r\n",
+                 {{"a", "b", "c", "d", "e", "f"}, {"g", "h", "i", "j", "k", "l"}},
+                 {.emptyLines = true}},
         LoadCase{
             "bare_line_feeds_end_lines",
             "a---b---c---d---e---f\ng---h\n\ni",
             {{"a", "b", "c", "d", "e", "f"}, {"g", "h", "", "", "", ""}, {"i", "", "", "", "", ""}},
-            kLineFeeds},
+            {.bareLineFeeds = true, .emptyLines = true, .shortLines = true}},
         LoadCase{"one_crlf_keeps_line_feeds_in_cells",
                  "a---b---c---d---e---f\ng---h\r\n",
-                 {{"a", "b", "c", "d", "e", "f\ng"}}},
+                 {{"a", "b", "c", "d", "e", "f\ng---h"}}},
         LoadCase{"utf8_with_mark", kUtf8Mark + kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
         LoadCase{"utf8_without_mark", kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
         LoadCase{"utf8_with_mark_and_line_feeds",
                  kUtf8Mark + QByteArray(kExampleUtf8).replace("\r\n", "\n"),
                  {kColumn17, kBeam18},
                  {.bareLineFeeds = true, .utf8 = true}},
+        LoadCase{"utf16_little_endian_with_mark",
+                 "\xFF\xFE" + utf16(QStringEncoder::Utf16LE, kExampleText),
+                 {kColumn17, kBeam18},
+                 {.utf16LittleEndian = true}},
+        LoadCase{"utf16_big_endian_with_mark",
+                 "\xFE\xFF" + utf16(QStringEncoder::Utf16BE, kExampleText),
+                 {kColumn17, kBeam18},
+                 {.utf16BigEndian = true}},
+        // A second mark is a character of the text; a byte left over is a replacement one.
+        LoadCase{"utf16_second_mark_and_odd_byte",
+                 "\xFF\xFE" + utf16(QStringEncoder::Utf16LE, u"\uFEFFa---b---c---d---e---f"_s) +
+                     "x",
+                 {{gbk(u"\uFEFFa"), "b", "c", "d", "e", gbk(u"f\uFFFD")}},
+                 {.utf16LittleEndian = true}},
         LoadCase{"utf8_mark_on_ascii",
                  kUtf8Mark + "a---b---c---d---e---f\r\n",
                  {{"a", "b", "c", "d", "e", "f"}},

@@ -130,6 +130,25 @@ TEST_F(RecordTableTest, ViewsGetDecodedTextAndTheProgramGetsTheBytes) {
     EXPECT_EQ(location.data(RecordTable::GbkRole).typeId(), QMetaType::QByteArray);
 }
 
+// A zero byte read from the store file stays in its cell, bytes and text alike, and views show
+// it as a mark. An edit that gives the text back unchanged keeps it; typing one is refused.
+TEST_F(RecordTableTest, AZeroByteShowsAsAMarkAndAnUnchangedEditKeepsIt) {
+    const QByteArray number = QByteArray("1") + '\0' + "2";
+    table.appendRows({SpecimenRecord{number, "3", QByteArray(1, '\0')}});
+    const QModelIndex cell = table.index(0, columnIndex(Column::Number));
+    EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), u"1\u24002"_s);
+    EXPECT_EQ(table.index(0, columnIndex(Column::Location)).data(Qt::DisplayRole).toString(),
+              u"\u2400"_s);
+    EXPECT_EQ(cell.data(RecordTable::GbkRole).toByteArray(), number);
+    const QString text = cell.data(Qt::EditRole).toString();
+    EXPECT_EQ(text, u"1"_s + QChar(0) + u"2"_s);
+    EXPECT_TRUE(table.setData(cell, text, Qt::EditRole));
+    EXPECT_TRUE(table.setData(cell, number, RecordTable::GbkRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), number);
+    EXPECT_FALSE(table.setData(cell, u"1"_s + QChar(0) + u"3"_s, Qt::EditRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), number);
+}
+
 TEST_F(RecordTableTest, OnlyTheNumberCellIsCheckableAndEditable) {
     fill({"17"});
     EXPECT_TRUE(table.flags(table.index(0, 0)) & Qt::ItemIsUserCheckable);

@@ -2,8 +2,7 @@
 
 #include "records/record_store.h"
 
-#include "fakes.h"
-#include "store_dir_fixture.h"
+#include "desk_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +13,16 @@
 
 namespace {
 
-class StartupLoad : public StoreDirTest {
+using namespace Qt::StringLiterals;
+
+class StartupLoad : public DeskTest {
 protected:
-    RecordTable table;
-    FakeFields fields;
-    FakeInformer informer;
+    QStringList filesBeside() const { return QDir(dir.path()).entryList(QDir::Files); }
 };
 
 TEST_F(StartupLoad, MissingFileGivesAnEmptyListNumberOneAndNoFile) {
     table.appendRow();
-    startupLoad(table, fields, informer, path());
+    startupLoad(desk);
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(fields.texts[Column::Number], "1");
     EXPECT_TRUE(informer.shown.isEmpty());
@@ -41,7 +40,7 @@ TEST_F(StartupLoad, NextNumberFollowsTheRowCountNotTheStoredNumbers) {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
                 file.setFileTime(before, QFileDevice::FileModificationTime));
     file.close();
-    startupLoad(table, fields, informer, path());
+    startupLoad(desk);
     EXPECT_EQ(table.rowCount(), 4);
     EXPECT_EQ(table.cellText(3, Column::Number), "40");
     EXPECT_FALSE(table.isChecked(0));
@@ -53,7 +52,7 @@ TEST_F(StartupLoad, NextNumberFollowsTheRowCountNotTheStoredNumbers) {
 
 TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("lq.vx"));
-    startupLoad(table, fields, informer, path());
+    startupLoad(desk);
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(fields.texts[Column::Number], "1");
     ASSERT_EQ(informer.shown.size(), 1);
@@ -70,60 +69,53 @@ TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("g---h---i---j---k---l\r\n");
     }
-    startupLoad(table, fields, informer, path());
+    startupLoad(desk);
     EXPECT_EQ(table.rowCount(), 1);
     EXPECT_TRUE(informer.shown.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"lq.vx", "lq.vx.AbCdEf", "lq.vx.backup"}));
 }
 
-// Three rows as the program writes them, and what other programs make of them.
-const QString kRegister = QStringLiteral("1---2---柱---2026年2月1日---28---3月1日\r\n"
-                                         "2---3---梁---2026年2月2日---28---3月2日\r\n"
-                                         "3---1---板---2026年2月3日---28---3月3日\r\n");
+// Five starts on one untouched file keep one copy of it; a copy never takes the place of
+// another file, and a file changed since gets a copy of its own.
+TEST_F(StartupLoad, KeepsOneCopyPerContentNeverOverAnotherFile) {
+    // A short line: a save would write it with six cells.
+    const QByteArray found = "a---b---c\r\n";
+    writeFile(found);
+    const QString taken = dir.filePath("lq.vx.20260105-103000.found");
+    {
+        QFile other(taken);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly) && other.write("another content") > 0);
+    }
+    const QString copy = dir.filePath("lq.vx.20260105-103000-2.found");
+    for (int start = 0; start < 5; ++start) {
+        SCOPED_TRACE(start);
+        informer.shown.clear();
+        clock.now.second = start * 7;
+        startupLoad(desk);
+        ASSERT_EQ(informer.shown.size(), 1);
+        const QString told = fromGbk(informer.shown[0].text);
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(copy))) << told.toStdString();
+        EXPECT_TRUE(told.contains(start == 0 ? u"已原样复制为"_s : u"此前已原样复制过"_s))
+            << told.toStdString();
+        EXPECT_FALSE(desk.uncopiedOriginal);
+    }
+    EXPECT_EQ(filesBeside(), (QStringList{"lq.vx", "lq.vx.20260105-103000-2.found",
+                                          "lq.vx.20260105-103000.found"}));
+    QFile other(taken);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "another content");
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), found);
 
-struct ForeignCase {
-    const char* name;
-    QByteArray file;
-    QList<const char16_t*> told;
-};
-
-void PrintTo(const ForeignCase& c, std::ostream* out) {
-    *out << c.name;
+    writeFile(found + "\r\n");
+    clock.now = {2026, 1, 5, 10, 31, 0};
+    startupLoad(desk);
+    EXPECT_EQ(filesBeside().size(), 4);
+    QFile second(dir.filePath("lq.vx.20260105-103100.found"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    EXPECT_EQ(second.readAll(), found + "\r\n");
 }
-
-class ForeignStore : public StartupLoad, public testing::WithParamInterface<ForeignCase> {};
-
-// Every row is read, the user is told once what was found, and the next save writes the
-// file back as the program writes it.
-TEST_P(ForeignStore, IsToldOnceAndSavedBackInTheStoreForm) {
-    writeFile(GetParam().file);
-    startupLoad(table, fields, informer, path());
-    ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(table.cellText(2, Column::Location), gbk(u"板"));
-    EXPECT_EQ(fields.texts[Column::Number], "4");
-    ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-    const QString told = fromGbk(informer.shown[0].text);
-    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
-    for (const char16_t* fragment : GetParam().told)
-        EXPECT_TRUE(told.contains(QStringView(fragment))) << told.toStdString();
-    EXPECT_EQ(readFile(), GetParam().file) << "the start writes nothing";
-
-    ASSERT_TRUE(saveRegister(path(), table));
-    EXPECT_EQ(readFile(), toGbk(kRegister));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, ForeignStore,
-    testing::Values(
-        ForeignCase{
-            "bare_line_feeds", toGbk(kRegister).replace("\r\n", "\n"), {u"单个换行符", u"\\r\\n"}},
-        ForeignCase{"utf8_with_mark", "\xEF\xBB\xBF" + kRegister.toUtf8(), {u"UTF-8", u"GBK"}},
-        ForeignCase{"utf8_without_mark", kRegister.toUtf8(), {u"UTF-8", u"GBK"}},
-        ForeignCase{"utf8_with_line_feeds",
-                    kRegister.toUtf8().replace("\r\n", "\n"),
-                    {u"单个换行符", u"UTF-8"}}),
-    [](const testing::TestParamInfo<ForeignCase>& info) { return info.param.name; });
 
 } // namespace

@@ -119,7 +119,9 @@ QStringList straysAfterStart(const QString& storeFile) {
     RecordTable table;
     FakeFields fields;
     FakeInformer informer;
-    startupLoad(table, fields, informer, storeFile);
+    const FixedClock clock({2026, 1, 5, 10, 30, 0});
+    RegisterDesk desk{table, fields, informer, clock, storeFile};
+    startupLoad(desk);
     int unfinishedLeft = 0;
     QStringList found = strays(storeFile, unfinishedLeft);
     if (unfinishedLeft > 0)

@@ -211,6 +211,20 @@ TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) 
     }
 }
 
+// A zero byte that the store file held shows as a mark, and an in-place edit left as it was
+// keeps it without a word.
+TEST_F(RecordListTest, AZeroByteShowsAsAMarkAndAnEditLeftAsItWasKeepsIt) {
+    const QByteArray number = QByteArray("1") + '\0' + "7";
+    writeFile("lq.vx", number + gbk(u"---2---柱---2026年2月1日---28---3月1日\r\n"));
+    openShown();
+    EXPECT_EQ(shownText(*list(), 0, 0), u"1\u24007"_s);
+    QLineEdit* editor = openEditorByClicks(0);
+    ASSERT_NE(editor, nullptr);
+    confirm(*list(), *editor, 0);
+    EXPECT_EQ(cell(0, Column::Number), number);
+    EXPECT_TRUE(boxes.seen.isEmpty());
+}
+
 TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
     writeThreeRows();
     openShown();

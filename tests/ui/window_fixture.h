@@ -35,12 +35,12 @@ protected:
         file.write(bytes);
     }
 
-    // Three rows; the second is due on the clock's day. The empty last line stands for no row,
-    // and no save writes it: a check that nothing was saved can see a save.
+    // Three rows; the second is due on the clock's day. The last line lacks the line end that
+    // every save writes: a check that nothing was saved can see a save.
     void writeThreeRows() const {
         writeFile("lq.vx", gbk(u"1---2---柱---2026年2月1日---28---3月1日\r\n"
                                u"2---3---梁---2026年2月2日---28---3月2日\r\n"
-                               u"3---1---板---2026年2月3日---28---3月3日\r\n\r\n"));
+                               u"3---1---板---2026年2月3日---28---3月3日"));
     }
 
     MainWindow& open() {

@@ -1,0 +1,265 @@
+#include "operations/deleting.h"
+#include "operations/record_entry.h"
+#include "records/startup_load.h"
+#include "records/store_messages.h"
+
+#include "desk_fixture.h"
+#include "ordinary_user.h"
+
+#include <QDir>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Three rows as the program writes them.
+const QString kRegister = u"1---2---柱---2026年2月1日---28---3月1日\r\n"
+                          u"2---3---梁---2026年2月2日---28---3月2日\r\n"
+                          u"3---1---板---2026年2月3日---28---3月3日\r\n"_s;
+const QByteArray kGbkRegister = toGbk(kRegister);
+
+const QList<SpecimenRecord> kRows = {
+    {"1", "2", gbk(u"柱"), gbk(u"2026年2月1日"), "28", gbk(u"3月1日")},
+    {"2", "3", gbk(u"梁"), gbk(u"2026年2月2日"), "28", gbk(u"3月2日")},
+    {"3", "1", gbk(u"板"), gbk(u"2026年2月3日"), "28", gbk(u"3月3日")},
+};
+
+QList<SpecimenRecord> rowsWith(int row, Column column, const QByteArray& cell) {
+    QList<SpecimenRecord> rows = kRows;
+    rows[row][column] = cell;
+    return rows;
+}
+
+QByteArray replaced(QByteArray bytes, const QByteArray& before, const QByteArray& after) {
+    return bytes.replace(before, after);
+}
+
+QByteArray encoded(QStringEncoder::Encoding encoding, const QString& text) {
+    QStringEncoder encoder(encoding);
+    return encoder.encode(text);
+}
+
+const QByteArray kZero(1, '\0');
+
+// The entry that is made after the start, and its line.
+const SpecimenRecord kEntry = {"4",  "1",           gbk(u"柱"), gbk(u"2026年1月5日10时30分"),
+                               "28", gbk(u"2月2日")};
+const QByteArray kEntryLine = gbk(u"4---1---柱---2026年1月5日10时30分---28---2月2日\r\n");
+
+class ForeignRegisterTest : public DeskTest {
+protected:
+    QList<SpecimenRecord> rows() const {
+        QList<SpecimenRecord> result;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            SpecimenRecord record;
+            for (const Column column : kColumns)
+                record[column] = table.cellText(row, column).toByteArray();
+            result.append(record);
+        }
+        return result;
+    }
+
+    QStringList filesBeside() const { return QDir(dir.path()).entryList(QDir::Files); }
+
+    QByteArray readBeside(const QString& name) const {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void enter() {
+        for (const Column column : kColumns)
+            fields.texts[column] = kEntry[column];
+        enterRecord(desk);
+    }
+
+    qsizetype timesShown(const QByteArray& text) const {
+        return std::count_if(informer.shown.begin(), informer.shown.end(),
+                             [&](const ShownMessage& shown) { return shown.text == text; });
+    }
+
+    // The name the copy takes at the fixture's clock, 5 January 2026 10:30:00.
+    const QString copyName = u"lq.vx.20260105-103000.found"_s;
+};
+
+struct ForeignCase {
+    const char* name;
+    QByteArray file;
+    QList<SpecimenRecord> rows;
+    // What the message at start says beside the two paths; no message when empty.
+    QList<const char16_t*> told;
+    // lq.vx after one 录入, before the new row's line.
+    QByteArray savedBack;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ForeignRegister : public ForeignRegisterTest,
+                        public testing::WithParamInterface<ForeignCase> {};
+
+// Every row is read. Where a save would not write the file back byte for byte, the user is
+// told once what was found and where the file as found was copied, and the copy holds it;
+// otherwise nothing is said and lq.vx keeps every byte it held.
+TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
+    const ForeignCase& given = GetParam();
+    writeFile(given.file);
+    startupLoad(desk);
+    EXPECT_EQ(rows(), given.rows);
+    EXPECT_EQ(fields.texts[Column::Number], "4");
+    const bool copied = !given.told.isEmpty();
+    if (copied) {
+        ASSERT_EQ(informer.shown.size(), 1);
+        EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
+        const QString told = fromGbk(informer.shown[0].text);
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"已原样复制为：\r\n"_s +
+                                  QDir::toNativeSeparators(dir.filePath(copyName))))
+            << told.toStdString();
+        for (const char16_t* fragment : given.told)
+            EXPECT_TRUE(told.contains(QStringView(fragment))) << told.toStdString();
+        // A kind that was not found is not named.
+        for (const char16_t* kind :
+             {u"单个换行符", u"UTF-8", u"UTF-16 LE", u"UTF-16 BE", u"空行", u"不足六项"}) {
+            const bool found = std::any_of(given.told.begin(), given.told.end(),
+                                           [&](QStringView fragment) { return fragment == kind; });
+            EXPECT_TRUE(found || !told.contains(QStringView(kind))) << told.toStdString();
+        }
+    } else {
+        EXPECT_TRUE(informer.shown.isEmpty());
+    }
+    EXPECT_EQ(readFile(), given.file) << "the start writes nothing to lq.vx";
+
+    informer.shown.clear();
+    enter();
+    EXPECT_TRUE(informer.shown.isEmpty());
+    EXPECT_EQ(readFile(), given.savedBack + kEntryLine);
+    EXPECT_EQ(filesBeside(), (copied ? QStringList{"lq.vx", copyName} : QStringList{"lq.vx"}));
+    EXPECT_EQ(readBeside(copyName), copied ? given.file : QByteArray("<missing>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignRegister,
+    testing::Values(
+        ForeignCase{"zero_byte_mid_file",
+                    replaced(kGbkRegister, gbk(u"梁"), gbk(u"梁") + kZero),
+                    rowsWith(1, Column::Location, gbk(u"梁") + kZero),
+                    {},
+                    replaced(kGbkRegister, gbk(u"梁"), gbk(u"梁") + kZero)},
+        ForeignCase{"zero_byte_at_the_start",
+                    kZero + kGbkRegister,
+                    rowsWith(0, Column::Number, kZero + "1"),
+                    {},
+                    kZero + kGbkRegister},
+        ForeignCase{"utf16_little_endian",
+                    "\xFF\xFE" + encoded(QStringEncoder::Utf16LE, kRegister),
+                    kRows,
+                    {u"UTF-16 LE", u"GBK"},
+                    kGbkRegister},
+        ForeignCase{"utf16_big_endian",
+                    "\xFE\xFF" + encoded(QStringEncoder::Utf16BE, kRegister),
+                    kRows,
+                    {u"UTF-16 BE", u"GBK"},
+                    kGbkRegister},
+        ForeignCase{"seven_cells",
+                    replaced(kGbkRegister, gbk(u"3月3日"), gbk(u"3月3日---已送检")),
+                    rowsWith(2, Column::DueDate, gbk(u"3月3日---已送检")),
+                    {},
+                    replaced(kGbkRegister, gbk(u"3月3日"), gbk(u"3月3日---已送检"))},
+        ForeignCase{"bare_line_feeds",
+                    replaced(kGbkRegister, "\r\n", "\n"),
+                    kRows,
+                    {u"单个换行符", u"\\r\\n"},
+                    kGbkRegister},
+        ForeignCase{"utf8_with_mark",
+                    "\xEF\xBB\xBF" + kRegister.toUtf8(),
+                    kRows,
+                    {u"UTF-8", u"GBK"},
+                    kGbkRegister},
+        ForeignCase{
+            "utf8_without_mark", kRegister.toUtf8(), kRows, {u"UTF-8", u"GBK"}, kGbkRegister},
+        ForeignCase{"utf8_with_line_feeds",
+                    replaced(kRegister.toUtf8(), "\r\n", "\n"),
+                    kRows,
+                    {u"单个换行符", u"UTF-8"},
+                    kGbkRegister},
+        // A line added at the end by hand: the one difference that loses nothing.
+        ForeignCase{"last_line_unended", kGbkRegister.chopped(2), kRows, {}, kGbkRegister},
+        ForeignCase{"crlf_with_last_line_ended_by_a_line_feed",
+                    kGbkRegister.chopped(2) + "\n",
+                    rowsWith(2, Column::DueDate, gbk(u"3月3日") + "\n"),
+                    {},
+                    kGbkRegister.chopped(2) + "\n\r\n"},
+        ForeignCase{"empty_lines",
+                    "\r\n" + replaced(kGbkRegister, gbk(u"3月1日\r\n"), gbk(u"3月1日\r\n\r\n")),
+                    kRows,
+                    {u"空行"},
+                    kGbkRegister},
+        ForeignCase{"short_line",
+                    replaced(kGbkRegister, gbk(u"---2026年2月2日---28---3月2日"), ""),
+                    {kRows[0], {"2", "3", gbk(u"梁"), "", "", ""}, kRows[2]},
+                    {u"不足六项"},
+                    replaced(kGbkRegister, gbk(u"---2026年2月2日---28---3月2日"), "---------")}),
+    [](const testing::TestParamInfo<ForeignCase>& info) { return info.param.name; });
+
+struct FirstSaveCase {
+    const char* name;
+    bool byDeletion;
+};
+
+void PrintTo(const FirstSaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UncopiedOriginal : public ForeignRegisterTest,
+                         public testing::WithParamInterface<FirstSaveCase> {};
+
+// Where no copy can be written (a folder that takes no new file, a writable lq.vx), the start
+// says so and what it means; the first save, whichever operation makes it, tells again before
+// it replaces the file, and later saves do not.
+TEST_P(UncopiedOriginal, IsToldAtStartAndAgainBeforeTheFirstSave) {
+    const QByteArray found = kGbkRegister + "\r\n";
+    writeFile(found);
+    ASSERT_TRUE(setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner) &&
+                setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QByteArray fileWhenWarned;
+    const int result = runAsOrdinaryUser([&] {
+        startupLoad(desk);
+        if (informer.shown.size() != 1 ||
+            !fromGbk(informer.shown[0].text)
+                 .contains(u"无法把原来的文件复制为：\r\n"_s +
+                           QDir::toNativeSeparators(dir.filePath(copyName))))
+            return 1;
+        informer.shown.clear();
+        const QByteArray warning = uncopiedOriginalReplacedMessage(path());
+        informer.onShow = [&] {
+            if (informer.shown.last().text == warning)
+                fileWhenWarned = readFile();
+        };
+        const auto save = [this] { GetParam().byDeletion ? deleteTicked(desk) : enter(); };
+        save();
+        if (timesShown(warning) != 1 || fileWhenWarned != found)
+            return 2;
+        informer.shown.clear();
+        save();
+        return timesShown(warning) == 0 ? 0 : 3;
+    });
+    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0) << "1: not told at start, 2: not told once before the first save, "
+                            "3: told again";
+    EXPECT_TRUE(readFile().startsWith(kGbkRegister)) << "then saved";
+    EXPECT_NE(readFile(), found);
+    EXPECT_EQ(filesBeside(), QStringList{"lq.vx"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, UncopiedOriginal,
+                         testing::Values(FirstSaveCase{"entry", false},
+                                         FirstSaveCase{"deletion", true}),
+                         [](const testing::TestParamInfo<FirstSaveCase>& info) {
+                             return info.param.name;
+                         });
+
+} // namespace
