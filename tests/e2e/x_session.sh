@@ -22,6 +22,12 @@ mkdir -p "$artifacts" "$work/home"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # faketime names its shared memory by its own process id and leaves it behind when it is
+  # killed; a later faketime given the same id would then refuse to start.
+  for pid in "${pids[@]}"; do
+    wait_until_for 10 gone "$pid" || true
+    rm -f "/dev/shm/sem.faketime_sem_$pid" "/dev/shm/faketime_shm_$pid"
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,6 +54,7 @@ wait_until() { wait_until_for 20 "$@"; }
 gbk() { printf '%s\r\n' "$@" | iconv -f UTF-8 -t GBK; }
 
 running() { kill -0 "$1" 2>/dev/null; }
+gone() { ! running "$1"; }
 
 # openbox announces itself on the root window before it has finished starting; a window
 # mapped in between may never be managed. It runs its start-up command only once it has.
