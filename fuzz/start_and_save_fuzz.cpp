@@ -20,7 +20,7 @@ public:
 
 class CountingInformer : public Informer {
 public:
-    void showInfo(const QByteArray&, const QByteArray&) override { ++shown; }
+    void showInfo(const QString&, const QString&) override { ++shown; }
     int shown = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "records/register_lock.h"
 
-#include "records/gbk_text.h"
-
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -12,12 +10,11 @@ QString registerLockPath(const QString& storeFile) {
 
 namespace {
 
-QByteArray registerInUseMessage(const QString& storeFile) {
-    return toGbk(
-        u"记录文件正被另一个打开的 Quorvel 使用：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-        u"\r\n请在已打开的窗口中继续登记。本程序现在关闭，以免两个窗口互相覆盖记录。"
-        u"\r\n如果确实没有别的 Quorvel 在运行（例如在另一台电脑上），请删除锁文件：\r\n"_s +
-        QDir::toNativeSeparators(registerLockPath(storeFile)));
+QString registerInUseMessage(const QString& storeFile) {
+    return u"记录文件正被另一个打开的 Quorvel 使用：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n请在已打开的窗口中继续登记。本程序现在关闭，以免两个窗口互相覆盖记录。"
+           u"\r\n如果确实没有别的 Quorvel 在运行（例如在另一台电脑上），请删除锁文件：\r\n"_s +
+           QDir::toNativeSeparators(registerLockPath(storeFile));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ public:
 
     QByteArray fieldText(Column column) const override;
     void setFieldText(Column column, const QByteArray& text) override;
-    void showInfo(const QByteArray& text, const QByteArray& title) override;
+    void showInfo(const QString& text, const QString& title) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // Another copy of the program, in a child process, that takes the lock on the register
 // and keeps it until it is told to end or is killed.
 class OtherCopy {
@@ -104,11 +106,11 @@ TEST_F(RegisterLock, SecondCopyIsToldAndRefusedWhileTheFirstRuns) {
 
     EXPECT_EQ(acquireRegisterLock(path(), informer), nullptr);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-    const QByteArray& text = informer.shown[0].text;
-    EXPECT_TRUE(text.startsWith(gbk(u"记录文件正被另一个打开的 Quorvel 使用"))) << text.data();
-    EXPECT_TRUE(text.contains(gbk(path())));
-    EXPECT_TRUE(text.contains(gbk(registerLockPath(path()))));
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
+    const QString& text = informer.shown[0].text;
+    EXPECT_TRUE(text.startsWith(u"记录文件正被另一个打开的 Quorvel 使用"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(path()));
+    EXPECT_TRUE(text.contains(registerLockPath(path())));
     EXPECT_EQ(readFile(), "1---1---a---b---28---c\r\n");
 
     first.end();

@@ -56,9 +56,9 @@ TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(fields.texts[Column::Number], "1");
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-    EXPECT_TRUE(informer.shown[0].text.contains(gbk(path())));
-    EXPECT_TRUE(informer.shown[0].text.startsWith(gbk(u"无法读取记录文件")));
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
+    EXPECT_TRUE(informer.shown[0].text.contains(path()));
+    EXPECT_TRUE(informer.shown[0].text.startsWith(u"无法读取记录文件"_s));
 }
 
 TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
@@ -94,7 +94,7 @@ TEST_F(StartupLoad, KeepsOneCopyPerContentNeverOverAnotherFile) {
         clock.now.second = start * 7;
         startupLoad(desk);
         ASSERT_EQ(informer.shown.size(), 1);
-        const QString told = fromGbk(informer.shown[0].text);
+        const QString& told = informer.shown[0].text;
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(copy))) << told.toStdString();
         EXPECT_TRUE(told.contains(start == 0 ? u"已原样复制为"_s : u"此前已原样复制过"_s))
             << told.toStdString();
