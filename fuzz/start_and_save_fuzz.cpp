@@ -1,6 +1,6 @@
-#include "interfaces/register_desk.h"
 #include "records/desk_save.h"
 #include "records/record_store.h"
+#include "records/register_desk.h"
 #include "records/startup_load.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
-#include "interfaces/register_desk.h"
 #include "records/record_table.h"
+#include "records/register_desk.h"
 
 #include <QList>
 #include <QString>
