@@ -1,5 +1,7 @@
 #include "records/register_lock.h"
 
+#include "records/files_logging.h"
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -25,8 +27,16 @@ std::unique_ptr<QLockFile> acquireRegisterLock(const QString& storeFile, Informe
     // gone counts as stale. By default an old lock would be taken over wherever the file
     // system cannot show that it is still held (some network shares).
     lock->setStaleLockTime(0);
-    if (lock->tryLock() || lock->error() != QLockFile::LockFailedError)
+    if (lock->tryLock())
         return lock;
+    if (lock->error() != QLockFile::LockFailedError) {
+        qCInfo(lcFiles).noquote() << "Going on without the register lock:"
+                                  << QDir::toNativeSeparators(registerLockPath(storeFile)) << "-"
+                                  << (lock->error() == QLockFile::PermissionError
+                                          ? "its folder takes no new file"
+                                          : "it could not be written");
+        return lock;
+    }
     informer.notify(registerInUseMessage(storeFile));
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "records/register_lock.h"
 
 #include "fakes.h"
+#include "files_log_capture.h"
 #include "ordinary_user.h"
 #include "store_dir_fixture.h"
 
@@ -147,11 +148,18 @@ TEST_F(RegisterLock, ReadOnlyDirectoryGoesOnUnlocked) {
                                                       QFile::ReadOther | QFile::ExeOther));
     const int result = runAsOrdinaryUser([&] {
         FakeInformer quiet;
+        const FilesLogCapture log;
         const auto lock = acquireRegisterLock(path(), quiet);
-        return !lock ? 1 : lock->isLocked() ? 2 : quiet.shown.isEmpty() ? 0 : 3;
+        if (!lock)
+            return 1;
+        if (lock->isLocked())
+            return 2;
+        if (!quiet.shown.isEmpty())
+            return 3;
+        return log.loggedOnce(registerLockPath(path())) ? 0 : 4;
     });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 0) << "1: refused, 2: locked, 3: told, 4: not logged once naming the lock";
 }
 
 } // namespace
