@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fakes.h"
-#include "interfaces/register_desk.h"
 #include "records/record_table.h"
+#include "records/register_desk.h"
 
 #include <QTableView>
 #include <QTemporaryDir>

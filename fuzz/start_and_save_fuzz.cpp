@@ -1,6 +1,6 @@
-#include "interfaces/register_desk.h"
 #include "records/desk_save.h"
 #include "records/record_store.h"
+#include "records/register_desk.h"
 #include "records/startup_load.h"
 
 #include <QDir>
@@ -20,7 +20,7 @@ public:
 
 class CountingInformer : public Informer {
 public:
-    void showInfo(const QByteArray&, const QByteArray&) override { ++shown; }
+    void showInfo(const QString&, const QString&) override { ++shown; }
     int shown = 0;
 };
 

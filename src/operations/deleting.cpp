@@ -11,6 +11,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void saveAndReload(RegisterDesk& desk) {
@@ -64,7 +66,7 @@ void deleteTicked(RegisterDesk& desk) {
     const DateTime now = desk.clock.currentDateTime();
     const QList<QByteArray> removed =
         deleteRowsWhere(desk.table, [&](int row) { return desk.table.isChecked(row); });
-    desk.informer.notify(toGbk(u"已经删除选中！"));
+    desk.informer.notify(u"已经删除选中！"_s);
     logSaveAndReload(desk, now, u"删除", removed);
 }
 
@@ -73,6 +75,6 @@ void deleteDue(RegisterDesk& desk) {
     const DueTodayRule rule(now.date());
     const QList<QByteArray> removed =
         deleteRowsWhere(desk.table, [&](int row) { return isDueToday(desk.table, row, rule); });
-    desk.informer.notify(toGbk(u"删除完毕。"));
+    desk.informer.notify(u"删除完毕。"_s);
     logSaveAndReload(desk, now, u"删除到期", removed);
 }

@@ -26,8 +26,8 @@ bool hasCharacterAt(QByteArrayView text, qsizetype at, const char (&character)[3
     return at + 1 < text.size() && text[at] == character[0] && text[at + 1] == character[1];
 }
 
-// A month and a day; a month of 0 stands for none. Plain integers rather than optionals:
-// returned in a register, which counting a large register feels.
+// A month and a day; a month of 0 stands for none. Plain integers rather than optionals: the
+// pair is returned without a trip through memory, which counting a large register feels.
 struct MonthDay {
     int month = 0;
     int day = 0;

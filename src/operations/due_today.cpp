@@ -6,6 +6,8 @@
 #include "records/record_table.h"
 #include "records/register_line.h"
 
+using namespace Qt::StringLiterals;
+
 DueTodayRule::DueTodayRule(const QDate& today)
     : monthDay_(monthDayText(today.month(), today.day())), year_(integerText(today.year())) {
 }
@@ -36,12 +38,14 @@ bool isDueToday(const RecordTable& table, int row, const DueTodayRule& rule) {
 void reportDueToday(RegisterDesk& desk) {
     // One reading of the clock, so that one report never mixes two days.
     const DueTodayRule rule(desk.clock.currentDateTime().date());
-    QByteArray report = toGbk(u"到期编号如下\r\n");
+    QByteArray numbers;
     for (int row = 0; row < desk.table.rowCount(); ++row) {
         if (isDueToday(desk.table, row, rule)) {
-            report += desk.table.cellText(row, Column::Number);
-            report += "\r\n";
+            numbers += desk.table.cellText(row, Column::Number);
+            numbers += "\r\n";
         }
     }
-    desk.informer.notify(report);
+    // Decoded in one piece, line ends and all, so that a number whose last byte starts a
+    // character that never ends shows a replacement mark rather than nothing.
+    desk.informer.notify(u"到期编号如下\r\n"_s + fromGbk(numbers));
 }

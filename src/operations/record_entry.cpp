@@ -2,8 +2,9 @@
 
 #include "dates/text_forms.h"
 #include "operations/save_change.h"
-#include "records/gbk_text.h"
 #include "records/store_messages.h"
+
+using namespace Qt::StringLiterals;
 
 void enterRecord(RegisterDesk& desk) {
     SpecimenRecord record;
@@ -12,7 +13,7 @@ void enterRecord(RegisterDesk& desk) {
     // All but the due date must be filled.
     for (const Column column : kColumns) {
         if (column != Column::DueDate && record[column].isEmpty()) {
-            desk.informer.notify(toGbk(u"信息不完全，无法录入。"));
+            desk.informer.notify(u"信息不完全，无法录入。"_s);
             return;
         }
     }

@@ -1,7 +1,6 @@
 #include "operations/register_export.h"
 
 #include "operations/register_csv.h"
-#include "records/gbk_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -18,7 +17,7 @@ bool exportRegisterAsCsv(RegisterDesk& desk, const QString& file, const QDate& t
     if (out.open(QIODevice::WriteOnly) && out.write(registerCsv(desk.table, today)) >= 0 &&
         out.commit())
         return true;
-    desk.informer.notify(toGbk(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
-                               u"\r\n登记表没有导出，这个文件保持原样。"_s));
+    desk.informer.notify(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
+                         u"\r\n登记表没有导出，这个文件保持原样。"_s);
     return false;
 }

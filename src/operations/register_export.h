@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
+#include "records/register_desk.h"
 
 #include <QDate>
 #include <QString>

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
 #include "records/deletion_log_reader.h"
+#include "records/register_desk.h"
 
 #include <QByteArray>
 #include <QHash>
 
 #include <compare>
 #include <vector>
-
-class RecordTable;
 
 // A row of the deletion log: its entry, and its place under the entry's heading.
 struct LoggedRow {

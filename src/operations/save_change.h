@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
 #include "records/record_store.h"
+#include "records/register_desk.h"
 
 // Rewrites the store file after a change made in the window, an entry, an edit or rows brought
 // back, and tells the user when the file did not take it or the system did not confirm it on

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
 #include "records/record_store.h"
+#include "records/register_desk.h"
 
 // Every save of the running program: 录入, the deletions, and whatever else rewrites the store
 // file goes through here, so that a store file whose original could not be copied at start is

@@ -1,6 +1,7 @@
 #include "records/found_copy.h"
 
 #include "records/disk_sync.h"
+#include "records/files_logging.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,9 @@ bool writeNewFile(const QString& path, QByteArrayView bytes) {
     if (file.write(bytes.data(), bytes.size()) == bytes.size() && syncFileData(file))
         return true;
     file.close();
-    file.remove();
+    // What is left of it holds other bytes than the store file, so no start takes it for the
+    // copy.
+    removeOrLog(path);
     return false;
 }
 
@@ -59,6 +62,9 @@ FoundCopy keepFoundCopy(const QString& storeFile, QByteArrayView bytes, const Da
         return {FoundCopy::NotWritten, path};
     // The copy's name reaches the disk here or, failing that, with the next save's own
     // flush of the directory, which the user hears of if it fails.
-    syncDirectory(directory.absolutePath());
+    if (!syncDirectory(directory.absolutePath()))
+        qCWarning(lcFiles).noquote()
+            << "Folder not flushed after the copy:" << QDir::toNativeSeparators(path)
+            << "- the system did not confirm it";
     return {FoundCopy::Written, path};
 }

@@ -1,6 +1,7 @@
 #include "records/record_store.h"
 
 #include "records/disk_sync.h"
+#include "records/files_logging.h"
 #include "records/gbk_text.h"
 #include "records/split_text.h"
 
@@ -156,7 +157,9 @@ QString unfinishedSavePath(const QString& storeFile) {
 }
 
 void removeUnfinishedSave(const QString& storeFile) {
-    QFile::remove(unfinishedSavePath(storeFile));
+    // One that stays does no harm: nothing reads it, and a save replaces it or, where the
+    // folder takes no new file, writes the store file in place.
+    removeOrLog(unfinishedSavePath(storeFile));
 }
 
 bool readRegisterFile(const QString& path, QByteArray& bytes) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
+#include "records/register_desk.h"
 
 // Fills the freshly built window's register from the store file and proposes the next
 // specimen number. Tells the user when the file exists but cannot be read, and when it held

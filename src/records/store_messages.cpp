@@ -1,64 +1,62 @@
 #include "records/store_messages.h"
 
-#include "records/gbk_text.h"
-
 #include <QDir>
 
 using namespace Qt::StringLiterals;
 
-QByteArray saveFailedMessage(const QString& storeFile) {
-    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s);
+QString saveFailedMessage(const QString& storeFile) {
+    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s;
 }
 
-QByteArray saveCutShortMessage(const QString& storeFile) {
-    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n写入中途出错，文件现在可能只剩一部分记录。"
-                 u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
-                 u"在那之前请不要关闭程序。"_s);
+QString saveCutShortMessage(const QString& storeFile) {
+    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n写入中途出错，文件现在可能只剩一部分记录。"
+           u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+           u"在那之前请不要关闭程序。"_s;
 }
 
-QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
-    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
-                 (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
+QString deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
+    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
+           (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s);
 }
 
-QByteArray deletionCutShortMessage(const QString& storeFile) {
-    return toGbk(u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n这次删除写入中途出错，文件现在可能只剩一部分记录。"
-                 u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
-                 u"在那之前请不要关闭程序。"_s);
+QString deletionCutShortMessage(const QString& storeFile) {
+    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n这次删除写入中途出错，文件现在可能只剩一部分记录。"
+           u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+           u"在那之前请不要关闭程序。"_s;
 }
 
-QByteArray saveNotSyncedMessage(const QString& storeFile) {
-    return toGbk(u"记录文件已经写入：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n但系统没有确认它已存到磁盘：如果电脑现在断电，这次更改可能丢失。"_s);
+QString saveNotSyncedMessage(const QString& storeFile) {
+    return u"记录文件已经写入：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n但系统没有确认它已存到磁盘：如果电脑现在断电，这次更改可能丢失。"_s;
 }
 
-QByteArray unreadableStoreMessage(const QString& storeFile) {
-    return toGbk(u"无法读取记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n列表暂为空。请先检查该文件：此后录入或删除时保存会覆盖它。"_s);
+QString unreadableStoreMessage(const QString& storeFile) {
+    return u"无法读取记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n列表暂为空。请先检查该文件：此后录入或删除时保存会覆盖它。"_s;
 }
 
-QByteArray storeProblemMessage(StoreProblem problem) {
+QString storeProblemMessage(StoreProblem problem) {
     switch (problem) {
     case StoreProblem::Separator:
-        return toGbk(u"内容中不能含有“---”，否则记录无法按原样保存。");
+        return u"内容中不能含有“---”，否则记录无法按原样保存。"_s;
     case StoreProblem::LineBreak:
-        return toGbk(u"内容中不能含有换行，否则记录无法按原样保存。");
+        return u"内容中不能含有换行，否则记录无法按原样保存。"_s;
     case StoreProblem::TrailingDash:
-        return toGbk(u"编号、组数、部位、成型日期和龄期不能以“-”结尾，否则记录无法按原样保存。");
+        return u"编号、组数、部位、成型日期和龄期不能以“-”结尾，否则记录无法按原样保存。"_s;
     case StoreProblem::ZeroByte:
-        return toGbk(u"内容中不能含有空字符，否则之后的记录都无法读回。");
+        return u"内容中不能含有空字符，否则之后的记录都无法读回。"_s;
     case StoreProblem::None:
         break;
     }
     return {};
 }
 
-QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
-                               const FoundCopy& copy) {
+QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
+                            const FoundCopy& copy) {
     QString text = u"记录文件曾被其他程序改动过：\r\n"_s + QDir::toNativeSeparators(storeFile);
     if (foreign.bareLineFeeds)
         text += u"\r\n文件的换行已被改成单个换行符，现已按换行逐行读入全部记录；"
@@ -87,21 +85,21 @@ QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& fore
                 u"否则第一次录入或删除时会再提醒一次，然后保存，原来的文件将被替换。"_s;
         break;
     }
-    return toGbk(text + u"\r\n请核对列表中的记录。"_s);
+    return text + u"\r\n请核对列表中的记录。"_s;
 }
 
-QByteArray uncopiedOriginalReplacedMessage(const QString& storeFile) {
-    return toGbk(u"记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-                 u"\r\n启动时无法为原来的文件保存副本。现在保存将替换它，"
-                 u"其中本程序无法原样写回的内容将不再保留。"_s);
+QString uncopiedOriginalReplacedMessage(const QString& storeFile) {
+    return u"记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
+           u"\r\n启动时无法为原来的文件保存副本。现在保存将替换它，"
+           u"其中本程序无法原样写回的内容将不再保留。"_s;
 }
 
-QByteArray deletionLogFailedMessage(const QString& logFile) {
-    return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
-                 u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s);
+QString deletionLogFailedMessage(const QString& logFile) {
+    return u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
+           u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s;
 }
 
-QByteArray restoreNotLoggedMessage(const QString& logFile) {
-    return toGbk(u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
-                 u"\r\n这次恢复的记录已经保存，但没有记入该文件。"_s);
+QString restoreNotLoggedMessage(const QString& logFile) {
+    return u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
+           u"\r\n这次恢复的记录已经保存，但没有记入该文件。"_s;
 }

@@ -3,35 +3,34 @@
 #include "records/found_copy.h"
 #include "records/record_store.h"
 
-#include <QByteArray>
 #include <QString>
 
 // What the user is told when the store file lets the register down, naming the file,
 // and why an entry that the file could not carry is refused. Each says what is true of the
 // file and the list at that moment.
-QByteArray saveFailedMessage(const QString& storeFile);
+QString saveFailedMessage(const QString& storeFile);
 // A save in place that failed part-way: the file may hold only part of the register, the list
 // still holds all of it, and the next save writes it whole.
-QByteArray saveCutShortMessage(const QString& storeFile);
+QString saveCutShortMessage(const QString& storeFile);
 // A deletion that could not be written: the file still holds the rows; when it could be
 // read again, the list shows them once more.
-QByteArray deletionNotSavedMessage(const QString& storeFile, bool reloaded);
+QString deletionNotSavedMessage(const QString& storeFile, bool reloaded);
 // A deletion whose save in place failed part-way; the list shows the register after the
 // deletion, not the file read again.
-QByteArray deletionCutShortMessage(const QString& storeFile);
+QString deletionCutShortMessage(const QString& storeFile);
 // Written, but the system did not confirm that the new content reached the disk.
-QByteArray saveNotSyncedMessage(const QString& storeFile);
-QByteArray unreadableStoreMessage(const QString& storeFile);
-QByteArray storeProblemMessage(StoreProblem problem);
+QString saveNotSyncedMessage(const QString& storeFile);
+QString unreadableStoreMessage(const QString& storeFile);
+QString storeProblemMessage(StoreProblem problem);
 // Told once at start when the store file held what a save would not write back byte for byte:
 // what was found (another program's line ends or encoding, empty lines, short lines: nothing
 // else makes a save differ), that every row was read, and where the file as found was copied,
 // or that it could not be.
-QByteArray foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
-                               const FoundCopy& copy);
+QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
+                            const FoundCopy& copy);
 // Before the first save that replaces a store file whose original could not be copied.
-QByteArray uncopiedOriginalReplacedMessage(const QString& storeFile);
+QString uncopiedOriginalReplacedMessage(const QString& storeFile);
 // A deletion went on although its rows could not be written to the deletion log.
-QByteArray deletionLogFailedMessage(const QString& logFile);
+QString deletionLogFailedMessage(const QString& logFile);
 // Rows that 恢复 brought back and saved, but could not log under a heading of their own.
-QByteArray restoreNotLoggedMessage(const QString& logFile);
+QString restoreNotLoggedMessage(const QString& logFile);

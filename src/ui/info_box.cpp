@@ -1,14 +1,12 @@
 #include "ui/info_box.h"
 
-#include "records/gbk_text.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
-void showInfoBox(const QByteArray& text, const QByteArray& title) {
-    QString shown = fromGbk(text);
+void showInfoBox(const QString& text, const QString& title) {
+    QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, fromGbk(title), shown, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, title, shown, QMessageBox::Ok);
     // Texts come from the register too; a specimen number must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,7 @@
 #include "ui/list_background.h"
 
+#include "records/files_logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPalette>
@@ -9,8 +11,12 @@ void applyListBackground(QAbstractItemView& list, const QString& directory) {
     const QString path = directory + QDir::separator() + QStringLiteral("1.bmp");
     QFile picture(QStringLiteral(":/assets/list-background.bmp"));
     QFile file(path);
-    if (picture.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(picture.readAll());
+    // A folder that takes no new file, or another user's 1.bmp: the list shows what it finds.
+    if (!picture.open(QIODevice::ReadOnly) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(picture.readAll()) != picture.size() || !file.flush())
+        qCInfo(lcFiles).noquote() << "List background not written:"
+                                  << QDir::toNativeSeparators(path) << "-" << file.errorString();
     file.close();
 
     // The cells paint no background of their own, so the picture shows through them. Only

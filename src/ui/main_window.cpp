@@ -229,7 +229,7 @@ void MainWindow::setFieldText(Column column, const QByteArray& text) {
     edit.setCursorPosition(0);
 }
 
-void MainWindow::showInfo(const QByteArray& text, const QByteArray& title) {
+void MainWindow::showInfo(const QString& text, const QString& title) {
     showInfoBox(text, title);
 }
 

@@ -4,8 +4,8 @@
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
-#include "interfaces/register_desk.h"
 #include "records/record_table.h"
+#include "records/register_desk.h"
 
 #include <QList>
 #include <QString>
@@ -32,7 +32,7 @@ public:
 
     QByteArray fieldText(Column column) const override;
     void setFieldText(Column column, const QByteArray& text) override;
-    void showInfo(const QByteArray& text, const QByteArray& title) override;
+    void showInfo(const QString& text, const QString& title) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

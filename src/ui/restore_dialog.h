@@ -1,8 +1,8 @@
 #pragma once
 
-#include "interfaces/register_desk.h"
 #include "operations/restoring.h"
 #include "records/deletion_log_reader.h"
+#include "records/register_desk.h"
 #include "ui/restore_list_model.h"
 
 #include <QDialog>

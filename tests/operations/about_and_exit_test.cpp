@@ -10,18 +10,20 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(ShowAbout, ShowsTheSameTextEachTimeEndingWithTheContactLine) {
     FakeInformer informer;
     showAbout(informer);
     showAbout(informer);
     ASSERT_EQ(informer.shown.size(), 2);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"软件简介"));
+    EXPECT_EQ(informer.shown[0].title, u"软件简介"_s);
     EXPECT_EQ(informer.shown[0].text, informer.shown[1].text);
-    const QList<QByteArray> lines = informer.shown[0].text.split('\n');
+    const QStringList lines = informer.shown[0].text.split(u'\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("Quorvel"));
-    EXPECT_TRUE(lines[1].contains("example.com"));
-    EXPECT_FALSE(lines[1].endsWith('\r'));
+    EXPECT_TRUE(lines[0].startsWith(u"Quorvel"_s));
+    EXPECT_TRUE(lines[1].contains(u"example.com"_s));
+    EXPECT_FALSE(lines[1].endsWith(u'\r'));
 }
 
 TEST(EndProgram, EndsTheProcessWithStatusZeroReleasingTheRegisterLock) {

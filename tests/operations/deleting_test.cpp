@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class Deleting : public DeskTest {
 protected:
     // Checks, at the moment the message is shown, that the file is not yet written.
@@ -36,8 +38,8 @@ TEST_F(Deleting, TickedRowsGoEvenWhenAdjacentAndTheRestReloadUnticked) {
     expectMessageBeforeSave();
     deleteTicked(desk);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"已经删除选中！"));
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
+    EXPECT_EQ(informer.shown[0].text, u"已经删除选中！"_s);
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
     EXPECT_EQ(fileWhenShown, "before\r\n");
     EXPECT_EQ(numbers(), (QList<QByteArray>{"A", "B", "F"}));
     for (int row = 0; row < table.rowCount(); ++row)
@@ -68,8 +70,8 @@ TEST_F(Deleting, EmptyTableShowsEachMessageAndWritesAnEmptyFile) {
     EXPECT_EQ(readFile(), "");
     deleteDue(desk);
     ASSERT_EQ(informer.shown.size(), 2);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"已经删除选中！"));
-    EXPECT_EQ(informer.shown[1].text, gbk(u"删除完毕。"));
+    EXPECT_EQ(informer.shown[0].text, u"已经删除选中！"_s);
+    EXPECT_EQ(informer.shown[1].text, u"删除完毕。"_s);
     EXPECT_EQ(readFile(), "");
 }
 
@@ -84,7 +86,7 @@ TEST_F(Deleting, DueRowsGoTicksAreIgnoredAndOtherYearsStay) {
     expectMessageBeforeSave();
     deleteDue(desk);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"删除完毕。"));
+    EXPECT_EQ(informer.shown[0].text, u"删除完毕。"_s);
     EXPECT_EQ(fileWhenShown, "<missing>");
     EXPECT_EQ(numbers(), (QList<QByteArray>{"3", "4", "5"}));
     EXPECT_FALSE(table.isChecked(0)) << "the ticked survivor comes back unticked";
@@ -117,17 +119,17 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
     const struct {
         const char* name;
         QFileDevice::Permissions fileAccess;
-        QList<QByteArray> messages;
+        QStringList messages;
         QList<QByteArray> rowsAfter;
     } cases[] = {
         {"the file read again",
          QFile::ReadOwner,
-         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), true),
+         {u"已经删除选中！"_s, deletionNotSavedMessage(path(), true),
           deletionLogFailedMessage(deletionLogPath(path()))},
          {"A", "B"}},
         {"the file unreadable too",
          {},
-         {gbk(u"已经删除选中！"), deletionNotSavedMessage(path(), false),
+         {u"已经删除选中！"_s, deletionNotSavedMessage(path(), false),
           unreadableStoreMessage(path()), deletionLogFailedMessage(deletionLogPath(path()))},
          {}},
     };
@@ -142,7 +144,7 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
         const int result = runAsOrdinaryUser([&] {
             tick(0);
             deleteTicked(desk);
-            QList<QByteArray> shown;
+            QStringList shown;
             for (const ShownMessage& message : informer.shown)
                 shown.append(message.text);
             return shown != messages ? 1 : numbers() != rowsAfter ? 2 : 0;
@@ -221,11 +223,11 @@ TEST_P(UnwritableLog, DoesNotStopTheDeletionAndIsTold) {
     const int result = runAsOrdinaryUser([&] {
         tick(0);
         deleteTicked(desk);
-        if (informer.shown.size() != 2 || informer.shown[0].text != gbk(u"已经删除选中！"))
+        if (informer.shown.size() != 2 || informer.shown[0].text != u"已经删除选中！"_s)
             return 1;
-        const QByteArray told = informer.shown[1].text;
-        if (!told.startsWith(gbk(u"无法写入删除记录文件")) ||
-            !told.contains(gbk(QDir::toNativeSeparators(log))))
+        const QString& told = informer.shown[1].text;
+        if (!told.startsWith(u"无法写入删除记录文件"_s) ||
+            !told.contains(QDir::toNativeSeparators(log)))
             return 2;
         return numbers() == QList<QByteArray>{"B"} ? 0 : 3;
     });

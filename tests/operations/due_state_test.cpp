@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct StateCase {
     const char* name;
     QDate today;
@@ -295,7 +297,7 @@ TEST_F(DueCountsTest, CountTheStatesAndTodayIsWhat今日到期Lists) {
     EXPECT_EQ(counts.soon, 2);
     EXPECT_EQ(dueCountsTip(counts), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个"));
     reportDueToday(desk);
-    EXPECT_EQ(informer.shown.at(0).text, gbk(u"到期编号如下\r\n1\r\n6\r\n"));
+    EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\n1\r\n6\r\n"_s);
     EXPECT_EQ(dueCountsTip(countDueStates(RecordTable(), QDate(2026, 1, 14))),
               gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个"));
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct DueTodayCase {
     const char* name;
     QDate today;
@@ -70,8 +72,8 @@ TEST_F(ReportDueToday, ListsTheDueNumbersInTableOrder) {
     addRows({{"12", gbk(u"1月5日")}, {"13", gbk(u"1月6日")}, {"14", gbk(u"2026年1月5日")}});
     reportDueToday(desk);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"到期编号如下\r\n12\r\n14\r\n"));
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
+    EXPECT_EQ(informer.shown[0].text, u"到期编号如下\r\n12\r\n14\r\n"_s);
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
     EXPECT_EQ(table.rowCount(), 3);
     EXPECT_EQ(readFile(), "<missing>") << "the report writes nothing";
 }
@@ -81,14 +83,26 @@ TEST_F(ReportDueToday, ShowsTheHeadingAloneWhenNothingIsDue) {
     addRows({{"12", gbk(u"1月6日")}});
     reportDueToday(desk);
     ASSERT_EQ(informer.shown.size(), 2);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"到期编号如下\r\n"));
-    EXPECT_EQ(informer.shown[1].text, gbk(u"到期编号如下\r\n"));
+    EXPECT_EQ(informer.shown[0].text, u"到期编号如下\r\n"_s);
+    EXPECT_EQ(informer.shown[1].text, u"到期编号如下\r\n"_s);
 }
 
 TEST_F(ReportDueToday, DueRowWithEmptyNumberGivesAnEmptyLine) {
     addRows({{"", gbk(u"1月5日")}, {"9", gbk(u"1月5日")}});
     reportDueToday(desk);
-    EXPECT_EQ(informer.shown[0].text, gbk(u"到期编号如下\r\n\r\n9\r\n"));
+    EXPECT_EQ(informer.shown[0].text, u"到期编号如下\r\n\r\n9\r\n"_s);
+}
+
+// Numbers are register bytes: a byte that starts no GBK character, and a lead byte that no
+// second byte completes, even at a number's end, each show as a replacement mark.
+TEST_F(ReportDueToday, ShowsBytesThatAreNoCharacterAsReplacementMarks) {
+    addRows({{"\x80", gbk(u"1月5日")},
+             {"2\x81\x7f", gbk(u"1月5日")},
+             {"3\x81", gbk(u"1月5日")},
+             {"\xBC\xD7", gbk(u"1月5日")}});
+    reportDueToday(desk);
+    EXPECT_EQ(informer.shown[0].text,
+              u"到期编号如下\r\n\uFFFD\r\n2\uFFFD\x7F\r\n3\uFFFD\r\n甲\r\n"_s);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class EditSpecimenNumber : public DeskTest {
 protected:
     // The store file as a save of the table writes it, with the given numbers.
@@ -44,7 +46,7 @@ TEST_P(ConfirmedEdit, IsSavedAtOnceWhenItChangesTheNumber) {
     } else {
         ASSERT_EQ(informer.shown.size(), 1);
         EXPECT_EQ(informer.shown[0].text, storeProblemMessage(c.refusal));
-        EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
+        EXPECT_EQ(informer.shown[0].title, u"提示"_s);
     }
 }
 
@@ -67,7 +69,7 @@ TEST_F(EditSpecimenNumber, ASaveThatFailsOrIsNotConfirmedKeepsTheEditAndSaysWhat
         const char* name;
         QFileDevice::Permissions directoryAccess;
         QFileDevice::Permissions fileAccess;
-        QByteArray message;
+        QString message;
         QByteArray fileAfter;
     } cases[] = {
         {"read-only directory and file", QFile::ReadOwner | QFile::ExeOwner, QFile::ReadOwner,

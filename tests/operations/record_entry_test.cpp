@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class EnterRecord : public DeskTest {
 protected:
     void fillFields(const SpecimenRecord& texts) {
@@ -113,8 +115,8 @@ TEST_P(EntryRefusal, ChangesNothing) {
     const auto fieldsBefore = fields.texts;
     enterRecord(desk);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].text, gbk(GetParam().message));
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
+    EXPECT_EQ(informer.shown[0].text, QStringView(GetParam().message));
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
     EXPECT_EQ(table.rowCount(), 1);
     EXPECT_EQ(fields.texts, fieldsBefore);
     EXPECT_EQ(readFile(), "old\r\n");
@@ -145,7 +147,7 @@ TEST_F(EnterRecord, EmptinessIsTestedBeforeStorability) {
     fillFields({"", "1", "X---Y", "y", "7", "z"});
     enterRecord(desk);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].text, gbk(kIncomplete));
+    EXPECT_EQ(informer.shown[0].text, QStringView(kIncomplete));
 }
 
 TEST_F(EnterRecord, ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileHolds) {
@@ -153,7 +155,7 @@ TEST_F(EnterRecord, ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileH
         const char* name;
         QFileDevice::Permissions directoryAccess;
         QFileDevice::Permissions fileAccess;
-        QByteArray message;
+        QString message;
         QByteArray fileAfter;
     } cases[] = {
         {"read-only directory and file", QFile::ReadOwner | QFile::ExeOwner, QFile::ReadOwner,

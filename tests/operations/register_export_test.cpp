@@ -71,13 +71,12 @@ TEST_F(ExportRegister, AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas) {
         prepare();
         const QStringList before = folder();
         informer.shown.clear();
-        const QByteArray message =
-            gbk(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
-                u"\r\n登记表没有导出，这个文件保持原样。"_s);
+        const QString message = u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
+                                u"\r\n登记表没有导出，这个文件保持原样。"_s;
         const int result = runAsOrdinaryUser([&] {
             if (exportRegisterAsCsv(desk, file, clock.now.date()))
                 return 1;
-            if (informer.shown.size() != 1 || informer.shown[0].title != gbk(u"提示"))
+            if (informer.shown.size() != 1 || informer.shown[0].title != u"提示"_s)
                 return 2;
             return informer.shown[0].text == message ? 0 : 3;
         });

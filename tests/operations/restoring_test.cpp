@@ -139,7 +139,7 @@ struct Refusal {
     const char* name;
     // Makes the store or the log unwritable for the user "nobody".
     std::function<bool(const QString& store, const QString& log)> block;
-    std::function<QByteArray(const QString& store, const QString& log)> told;
+    std::function<QString(const QString& store, const QString& log)> told;
     // The rows in the list, and in the file, afterwards.
     QList<const char*> listAfter;
     QList<const char*> fileAfter;
@@ -164,13 +164,13 @@ TEST_P(TellsAFailedWrite, AsTheOtherOperationsDo) {
         setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner) &&
         setAccessForAll(logFile(), QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(refusal.block(path(), logFile()));
-    const QList<QByteArray> told = {refusal.told(path(), logFile())};
+    const QStringList told = {refusal.told(path(), logFile())};
     QList<QByteArray> listAfter;
     for (const char* number : refusal.listAfter)
         listAfter.append(number);
     const int result = runAsOrdinaryUser([&] {
         restoreDeletedRows(desk, log, {{0, 0}});
-        QList<QByteArray> shown;
+        QStringList shown;
         for (const ShownMessage& message : informer.shown)
             shown.append(message.text);
         return shown != told ? 1 : numbers() != listAfter ? 2 : 0;

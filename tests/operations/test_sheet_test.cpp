@@ -5,6 +5,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The sheet as lines: each section's heading, then its rows' numbers with their days overdue
 // (or the line said instead of rows), and the count; the one line said when nothing is listed.
 QList<QByteArray> outline(const TestSheet& sheet) {
@@ -53,7 +55,7 @@ TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestF
                         u"  I 已逾期 2 天", u"共 7 个：今天到期 3 个，已逾期 4 个"}));
 
     reportDueToday(desk);
-    EXPECT_EQ(informer.shown.at(0).text, gbk(u"到期编号如下\r\nB\r\nE\r\nJ\r\n"))
+    EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\nB\r\nE\r\nJ\r\n"_s)
         << "the sheet's rows due today are the report's";
 
     // Rows carry their six cells whole, under the list's titles.

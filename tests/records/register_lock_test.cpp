@@ -1,6 +1,7 @@
 #include "records/register_lock.h"
 
 #include "fakes.h"
+#include "files_log_capture.h"
 #include "ordinary_user.h"
 #include "store_dir_fixture.h"
 
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // Another copy of the program, in a child process, that takes the lock on the register
 // and keeps it until it is told to end or is killed.
@@ -104,11 +107,11 @@ TEST_F(RegisterLock, SecondCopyIsToldAndRefusedWhileTheFirstRuns) {
 
     EXPECT_EQ(acquireRegisterLock(path(), informer), nullptr);
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-    const QByteArray& text = informer.shown[0].text;
-    EXPECT_TRUE(text.startsWith(gbk(u"记录文件正被另一个打开的 Quorvel 使用"))) << text.data();
-    EXPECT_TRUE(text.contains(gbk(path())));
-    EXPECT_TRUE(text.contains(gbk(registerLockPath(path()))));
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
+    const QString& text = informer.shown[0].text;
+    EXPECT_TRUE(text.startsWith(u"记录文件正被另一个打开的 Quorvel 使用"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(path()));
+    EXPECT_TRUE(text.contains(registerLockPath(path())));
     EXPECT_EQ(readFile(), "1---1---a---b---28---c\r\n");
 
     first.end();
@@ -145,11 +148,18 @@ TEST_F(RegisterLock, ReadOnlyDirectoryGoesOnUnlocked) {
                                                       QFile::ReadOther | QFile::ExeOther));
     const int result = runAsOrdinaryUser([&] {
         FakeInformer quiet;
+        const FilesLogCapture log;
         const auto lock = acquireRegisterLock(path(), quiet);
-        return !lock ? 1 : lock->isLocked() ? 2 : quiet.shown.isEmpty() ? 0 : 3;
+        if (!lock)
+            return 1;
+        if (lock->isLocked())
+            return 2;
+        if (!quiet.shown.isEmpty())
+            return 3;
+        return log.loggedOnce(registerLockPath(path())) ? 0 : 4;
     });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 0) << "1: refused, 2: locked, 3: told, 4: not logged once naming the lock";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "records/startup_load.h"
 
 #include "records/record_store.h"
+#include "records/store_messages.h"
 
 #include "desk_fixture.h"
+#include "files_log_capture.h"
+#include "ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,9 +59,9 @@ TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
     EXPECT_EQ(table.rowCount(), 0);
     EXPECT_EQ(fields.texts[Column::Number], "1");
     ASSERT_EQ(informer.shown.size(), 1);
-    EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-    EXPECT_TRUE(informer.shown[0].text.contains(gbk(path())));
-    EXPECT_TRUE(informer.shown[0].text.startsWith(gbk(u"无法读取记录文件")));
+    EXPECT_EQ(informer.shown[0].title, u"提示"_s);
+    EXPECT_TRUE(informer.shown[0].text.contains(path()));
+    EXPECT_TRUE(informer.shown[0].text.startsWith(u"无法读取记录文件"_s));
 }
 
 TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
@@ -94,7 +97,7 @@ TEST_F(StartupLoad, KeepsOneCopyPerContentNeverOverAnotherFile) {
         clock.now.second = start * 7;
         startupLoad(desk);
         ASSERT_EQ(informer.shown.size(), 1);
-        const QString told = fromGbk(informer.shown[0].text);
+        const QString& told = informer.shown[0].text;
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(copy))) << told.toStdString();
         EXPECT_TRUE(told.contains(start == 0 ? u"已原样复制为"_s : u"此前已原样复制过"_s))
             << told.toStdString();
@@ -117,5 +120,68 @@ TEST_F(StartupLoad, KeepsOneCopyPerContentNeverOverAnotherFile) {
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), found + "\r\n");
 }
+
+struct QuietFailure {
+    const char* name;
+    QByteArray store;
+    // A save cut short left its file, which the start cannot remove.
+    bool leftover;
+    // The folder's access for the user "nobody".
+    QFileDevice::Permissions folderAccess;
+    // The file that the start goes on past, named in the log and still there.
+    const char* file;
+    // The start tells, as it does where nothing fails, that the store file was copied there.
+    bool toldOfTheCopy;
+};
+
+void PrintTo(const QuietFailure& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GoesOnPast : public StartupLoad, public testing::WithParamInterface<QuietFailure> {};
+
+// What the start goes on past without a word is logged once, naming the file.
+TEST_P(GoesOnPast, TellingNothingMoreAndLoggingIt) {
+    const QuietFailure& c = GetParam();
+    writeFile(c.store);
+    if (c.leftover) {
+        QFile unfinished(unfinishedSavePath(path()));
+        ASSERT_TRUE(unfinished.open(QIODevice::WriteOnly) && unfinished.write("g---h") == 5);
+    }
+    ASSERT_TRUE(setAccessForAll(path(), QFile::ReadOwner) &&
+                setAccessForAll(dir.path(), c.folderAccess));
+    const QString file = dir.filePath(QString::fromLatin1(c.file));
+    ForeignText shortLine;
+    shortLine.shortLines = true;
+    const QStringList told =
+        c.toldOfTheCopy
+            ? QStringList{foreignStoreMessage(path(), shortLine, {FoundCopy::Written, file})}
+            : QStringList{};
+    const int result = runAsOrdinaryUser([&] {
+        const FilesLogCapture log;
+        startupLoad(desk);
+        if (table.rowCount() != 1)
+            return 1;
+        QStringList shown;
+        for (const ShownMessage& message : informer.shown)
+            shown.append(message.text);
+        if (shown != told)
+            return 2;
+        return log.loggedOnce(file) ? 0 : 3;
+    });
+    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0) << "1: rows missing, 2: other messages, 3: not logged once naming it";
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, GoesOnPast,
+    testing::Values(QuietFailure{"leftover_in_a_read_only_folder", "1---1---a---b---28---c\r\n",
+                                 true, QFile::ReadOwner | QFile::ExeOwner, "lq.vx.saving", false},
+                    // Without read access the folder cannot be opened to flush the copy's name.
+                    QuietFailure{"copy_in_a_folder_that_cannot_be_flushed", "a---b---c\r\n", false,
+                                 QFile::WriteOwner | QFile::ExeOwner, "lq.vx.20260105-103000.found",
+                                 true}),
+    [](const testing::TestParamInfo<QuietFailure>& info) { return info.param.name; });
 
 } // namespace

@@ -75,7 +75,7 @@ protected:
         enterRecord(desk);
     }
 
-    qsizetype timesShown(const QByteArray& text) const {
+    qsizetype timesShown(const QString& text) const {
         return std::count_if(informer.shown.begin(), informer.shown.end(),
                              [&](const ShownMessage& shown) { return shown.text == text; });
     }
@@ -113,8 +113,8 @@ TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
     const bool copied = !given.told.isEmpty();
     if (copied) {
         ASSERT_EQ(informer.shown.size(), 1);
-        EXPECT_EQ(informer.shown[0].title, gbk(u"提示"));
-        const QString told = fromGbk(informer.shown[0].text);
+        EXPECT_EQ(informer.shown[0].title, u"提示"_s);
+        const QString& told = informer.shown[0].text;
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
         EXPECT_TRUE(told.contains(u"已原样复制为：\r\n"_s +
                                   QDir::toNativeSeparators(dir.filePath(copyName))))
@@ -229,12 +229,11 @@ TEST_P(UncopiedOriginal, IsToldAtStartAndAgainBeforeTheFirstSave) {
     const int result = runAsOrdinaryUser([&] {
         startupLoad(desk);
         if (informer.shown.size() != 1 ||
-            !fromGbk(informer.shown[0].text)
-                 .contains(u"无法把原来的文件复制为：\r\n"_s +
-                           QDir::toNativeSeparators(dir.filePath(copyName))))
+            !informer.shown[0].text.contains(u"无法把原来的文件复制为：\r\n"_s +
+                                             QDir::toNativeSeparators(dir.filePath(copyName))))
             return 1;
         informer.shown.clear();
-        const QByteArray warning = uncopiedOriginalReplacedMessage(path());
+        const QString warning = uncopiedOriginalReplacedMessage(path());
         informer.onShow = [&] {
             if (informer.shown.last().text == warning)
                 fileWhenWarned = readFile();

@@ -1,5 +1,6 @@
 #include "../ui/window_fixture.h"
 
+#include "files_log_capture.h"
 #include "ordinary_user.h"
 
 #include <QDir>
@@ -10,7 +11,7 @@ namespace {
 
 // A "1.bmp" that the program cannot write over, because another user's file or a directory
 // stands in its place. The window opens all the same with the whole register, says nothing,
-// and leaves the file as it was.
+// leaves the file as it was, and logs that it could not write it.
 using LockedPicture = WindowTest;
 
 TEST_F(LockedPicture, AnotherUsersPictureIsLeftAsItWas) {
@@ -24,6 +25,7 @@ TEST_F(LockedPicture, AnotherUsersPictureIsLeftAsItWas) {
                                                       QFile::ExeOwner | QFile::ReadOther |
                                                       QFile::WriteOther | QFile::ExeOther));
     const int outcome = runAsOrdinaryUser([&] {
+        const FilesLogCapture log;
         open();
         int faults = 0;
         if (list()->model()->rowCount() != 3)
@@ -32,15 +34,20 @@ TEST_F(LockedPicture, AnotherUsersPictureIsLeftAsItWas) {
             faults |= 2;
         if (readFile("1.bmp") != before)
             faults |= 4;
+        if (!log.loggedOnce(dir.filePath("1.bmp")))
+            faults |= 8;
         return faults;
     });
-    EXPECT_EQ(outcome, 0) << "1: rows missing, 2: a message shown, 4: the picture changed";
+    EXPECT_EQ(outcome, 0) << "1: rows missing, 2: a message shown, 4: the picture changed, "
+                             "8: not logged once naming the file";
 }
 
 TEST_F(LockedPicture, DirectoryInItsPlaceGivesAPlainList) {
     writeThreeRows();
     ASSERT_TRUE(QDir(dir.path()).mkdir("1.bmp"));
+    const FilesLogCapture log;
     open();
+    EXPECT_TRUE(log.loggedOnce(dir.filePath("1.bmp"))) << log.messages.join(u'\n').toStdString();
     EXPECT_EQ(list()->model()->rowCount(), 3);
     EXPECT_TRUE(boxes.seen.isEmpty());
     EXPECT_NE(list()->viewport()->palette().base().style(), Qt::TexturePattern);

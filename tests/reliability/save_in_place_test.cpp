@@ -55,7 +55,7 @@ TEST_P(SaveInPlace, CutShortPartWayIsToldAndTheNextSaveWritesEveryRow) {
             const QList<QByteArray> expected =
                 byDeletion ? QList<QByteArray>{"A", "C", "D", "E", "F"}
                            : QList<QByteArray>{"A", "B", "C", "D", "E", "F", "G"};
-            const QByteArray told =
+            const QString told =
                 byDeletion ? deletionCutShortMessage(path()) : saveCutShortMessage(path());
             if (informer.shown.isEmpty() || informer.shown.last().text != told)
                 return 1;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QString>
 
 // GBK bytes of a text written in the test's source.
 inline QByteArray gbk(QStringView text) {
@@ -27,13 +28,13 @@ public:
 };
 
 struct ShownMessage {
-    QByteArray text;
-    QByteArray title;
+    QString text;
+    QString title;
 };
 
 class FakeInformer : public Informer {
 public:
-    void showInfo(const QByteArray& text, const QByteArray& title) override {
+    void showInfo(const QString& text, const QString& title) override {
         shown.append({text, title});
         if (onShow)
             onShow();

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "files_log_capture.h"
 #include "ordinary_user.h"
 
 #include <QDataStream>
@@ -70,6 +71,7 @@ TEST_F(ListBackgroundTest, AReadOnlyDirectoryGivesAPlainWhiteListAndNoMessage) {
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                       QFile::ReadOther | QFile::ExeOther));
     const int outcome = runAsOrdinaryUser([&] {
+        const FilesLogCapture log;
         open();
         const QBrush base = list()->viewport()->palette().base();
         int faults = 0;
@@ -79,9 +81,12 @@ TEST_F(ListBackgroundTest, AReadOnlyDirectoryGivesAPlainWhiteListAndNoMessage) {
             faults |= 2;
         if (!boxes.seen.isEmpty())
             faults |= 4;
+        if (!log.loggedOnce(dir.filePath("1.bmp")))
+            faults |= 8;
         return faults;
     });
-    EXPECT_EQ(outcome, 0) << "1: file written, 2: list not plain white, 4: a message shown";
+    EXPECT_EQ(outcome, 0) << "1: file written, 2: list not plain white, 4: a message shown, "
+                             "8: not logged once naming the file";
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

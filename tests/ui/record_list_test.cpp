@@ -205,7 +205,7 @@ TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) 
         confirm(*list(), *editor, 0);
         EXPECT_EQ(cell(0, Column::Number), "1") << qPrintable(typed);
         ASSERT_EQ(boxes.seen.size(), 1) << qPrintable(typed);
-        EXPECT_EQ(boxes.seen[0].text, fromGbk(storeProblemMessage(problem)));
+        EXPECT_EQ(boxes.seen[0].text, storeProblemMessage(problem));
         EXPECT_EQ(boxes.seen[0].title, u"提示"_s);
         EXPECT_EQ(readFile("lq.vx"), stored);
     }

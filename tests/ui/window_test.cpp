@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, AboutShowsTheSameBoxTwiceAndTouchesNothing) {
 
 TEST_F(MainWindowTest, MessagesAreModalInformationBoxesWithOneOkAndPlainText) {
     open();
-    window->showInfo(gbk(u"<b>第一行</b>\r\n第二行"), gbk(u"标题"));
+    window->showInfo(u"<b>第一行</b>\r\n第二行"_s, u"标题"_s);
     ASSERT_EQ(boxes.seen.size(), 1);
     const SeenBox& box = boxes.seen[0];
     EXPECT_EQ(box.title, u"标题"_s);

@@ -3,10 +3,9 @@
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
+#include "records/record_table.h"
 
 #include <QString>
-
-class RecordTable;
 
 // What the register buttons work with: the rows, the entry fields, the message box,
 // the clock and the store file.
