@@ -1,6 +1,17 @@
 #include "records/gbk_code_page.h"
 
-#include "records/gbk_text.h"
+bool isDoubleByteGbk(QByteArrayView bytes) {
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x80)
+            continue;
+        if (!isGbkLeadByte(byte) || at + 1 == bytes.size() ||
+            !isGbkTrailByte(static_cast<unsigned char>(bytes[at + 1])))
+            return false;
+        ++at;
+    }
+    return true;
+}
 
 #ifdef Q_OS_WIN
 
@@ -15,8 +26,9 @@ constexpr UINT kCodePage = 936;
 std::optional<QString> decodeCodePage936(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return QString();
-    // Some versions of the code page read the stand-in byte as a private-use character.
-    if (bytes.contains(kNotGbkByte))
+    // Not 0x80, and not 0xFF, which some versions of the code page read as a private-use
+    // character.
+    if (!isDoubleByteGbk(bytes))
         return std::nullopt;
     const int size = int(bytes.size());
     const int length =
@@ -36,14 +48,15 @@ std::optional<QByteArray> encodeCodePage936(QStringView text) {
     const int size = int(text.size());
     // No best fit: a character the code page lacks is not written as a look-alike.
     BOOL lacking = FALSE;
-    const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, size, nullptr,
-                                           0, nullptr, &lacking);
+    const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, size, nullptr, 0,
+                                           nullptr, &lacking);
     if (length <= 0 || lacking)
         return std::nullopt;
     QByteArray bytes(length, Qt::Uninitialized);
-    WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, size, bytes.data(), length,
-                        nullptr, nullptr);
-    if (bytes.contains(kNotGbkByte))
+    WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, size, bytes.data(), length, nullptr,
+                        nullptr);
+    // The euro sign, which would be 0x80; some versions write U+F8F5 as 0xFF.
+    if (!isDoubleByteGbk(bytes))
         return std::nullopt;
     return bytes;
 }
@@ -57,11 +70,11 @@ std::optional<QByteArray> encodeCodePage936(QStringView text) {
 
 namespace {
 
-// Where code page 936 and Qt's GB18030 converter read the same bytes as different
-// characters: the code page's euro sign, and the codes that it maps to private-use
-// characters where GB18030 has since given them standard ones. Found by reading every one-
-// and two-byte sequence with both converters. Each run maps consecutive codes (0x7F is no
-// second byte) to consecutive characters.
+// Where code page 936 and Qt's GB18030 converter read the same two bytes as different
+// characters: the codes that the code page maps to private-use characters where GB18030
+// has since given them standard ones. Found by reading every two-byte sequence with both
+// converters. Each run maps consecutive codes (0x7F is no second byte) to consecutive
+// characters.
 struct MendedRun {
     quint16 firstCode;
     quint16 lastCode;
@@ -69,11 +82,11 @@ struct MendedRun {
 };
 
 constexpr MendedRun kMendedRuns[] = {
-    {0x0080, 0x0080, 0x20AC}, {0xA2E3, 0xA2E3, 0xE76C}, {0xA8BC, 0xA8BC, 0xE7C7},
-    {0xA8BF, 0xA8BF, 0xE7C8}, {0xA989, 0xA995, 0xE7E7}, {0xFE50, 0xFE50, 0xE815},
-    {0xFE54, 0xFE58, 0xE819}, {0xFE5A, 0xFE60, 0xE81F}, {0xFE62, 0xFE65, 0xE827},
-    {0xFE68, 0xFE6B, 0xE82D}, {0xFE6E, 0xFE75, 0xE833}, {0xFE77, 0xFE7D, 0xE83C},
-    {0xFE80, 0xFE8F, 0xE844}, {0xFE92, 0xFE9F, 0xE856},
+    {0xA2E3, 0xA2E3, 0xE76C}, {0xA8BC, 0xA8BC, 0xE7C7}, {0xA8BF, 0xA8BF, 0xE7C8},
+    {0xA989, 0xA995, 0xE7E7}, {0xFE50, 0xFE50, 0xE815}, {0xFE54, 0xFE58, 0xE819},
+    {0xFE5A, 0xFE60, 0xE81F}, {0xFE62, 0xFE65, 0xE827}, {0xFE68, 0xFE6B, 0xE82D},
+    {0xFE6E, 0xFE75, 0xE833}, {0xFE77, 0xFE7D, 0xE83C}, {0xFE80, 0xFE8F, 0xE844},
+    {0xFE92, 0xFE9F, 0xE856},
 };
 
 // The runs never cross 0x7F as a second byte, so a run's codes step by one.
@@ -96,7 +109,7 @@ std::optional<quint16> mendedCode(char16_t character) {
 
 QByteArray codeBytes(quint16 code) {
     const char bytes[] = {char(code >> 8), char(code & 0xFF)};
-    return code > 0xFF ? QByteArray(bytes, 2) : QByteArray(1, char(code));
+    return QByteArray(bytes, 2);
 }
 
 // Qt's converter on a stretch that holds no mended code. Besides GBK it reads GB18030's
@@ -123,7 +136,8 @@ std::optional<QByteArray> encodeUnmended(QStringView text) {
             ++at;
             continue;
         }
-        if (at + 1 >= bytes.size() || !isGbkTrailByte(static_cast<unsigned char>(bytes[at + 1])) ||
+        if (!isGbkLeadByte(lead) || at + 1 >= bytes.size() ||
+            !isGbkTrailByte(static_cast<unsigned char>(bytes[at + 1])) ||
             mendedCharacter(quint16(lead << 8 | static_cast<unsigned char>(bytes[at + 1]))))
             return std::nullopt;
         at += 2;
@@ -134,6 +148,8 @@ std::optional<QByteArray> encodeUnmended(QStringView text) {
 } // namespace
 
 std::optional<QString> decodeCodePage936(QByteArrayView bytes) {
+    if (!isDoubleByteGbk(bytes))
+        return std::nullopt;
     QString text;
     qsizetype stretch = 0;
     const auto endStretch = [&](qsizetype at) {
@@ -150,24 +166,14 @@ std::optional<QString> decodeCodePage936(QByteArrayView bytes) {
             ++at;
             continue;
         }
-        qsizetype size = 1;
-        quint16 code = lead;
-        if (isGbkLeadByte(lead)) {
-            if (at + 1 >= bytes.size() || !isGbkTrailByte(static_cast<unsigned char>(bytes[at + 1])))
-                return std::nullopt;
-            size = 2;
-            code = quint16(lead << 8 | static_cast<unsigned char>(bytes[at + 1]));
-        }
+        const auto code = quint16(lead << 8 | static_cast<unsigned char>(bytes[at + 1]));
         if (const std::optional<char16_t> mended = mendedCharacter(code)) {
             if (!endStretch(at))
                 return std::nullopt;
             text += QChar(*mended);
-            stretch = at + size;
-        } else if (size == 1) {
-            // 0xFF, and 0x80 was mended above: no character of the code page.
-            return std::nullopt;
+            stretch = at + 2;
         }
-        at += size;
+        at += 2;
     }
     if (!endStretch(bytes.size()))
         return std::nullopt;
@@ -183,7 +189,8 @@ std::optional<QByteArray> encodeCodePage936(QStringView text) {
         if (at < text.size() && !mended)
             continue;
         if (at > stretch) {
-            const std::optional<QByteArray> part = encodeUnmended(text.sliced(stretch, at - stretch));
+            const std::optional<QByteArray> part =
+                encodeUnmended(text.sliced(stretch, at - stretch));
             if (!part)
                 return std::nullopt;
             bytes += *part;

@@ -25,11 +25,10 @@ QByteArray toGbk(QStringView text) {
     QByteArray bytes;
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype size =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
-                ? 2
-                : 1;
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
         const std::optional<QByteArray> one = encodeCodePage936(text.sliced(at, size));
-        bytes += one ? *one : QByteArray(1, kNotGbkByte);
+        bytes += one ? *one : kNotGbk.toByteArray();
         at += size;
     }
     return bytes;
@@ -42,6 +41,11 @@ QString fromGbk(QByteArrayView bytes) {
     QString text;
     text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
+        if (bytes.sliced(at).startsWith(kNotGbk)) {
+            text += QChar::ReplacementCharacter;
+            at += kNotGbk.size();
+            continue;
+        }
         const qsizetype size = unitSize(bytes, at);
         if (const std::optional<QString> one = decodeCodePage936(bytes.sliced(at, size))) {
             text += *one;

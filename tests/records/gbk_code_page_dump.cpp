@@ -7,7 +7,8 @@
 namespace {
 
 void writeDecoded(const QByteArray& bytes) {
-    std::printf("D %s %s\n", bytes.toHex().constData(), fromGbk(bytes).toUtf8().toHex().constData());
+    std::printf("D %s %s\n", bytes.toHex().constData(),
+                fromGbk(bytes).toUtf8().toHex().constData());
 }
 
 } // namespace
