@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -126,13 +124,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     // empty file.
     const bool synced = file.write(bytes) == bytes.size() && syncFileData(file);
     file.close();
-    // QFile::rename would not replace the store file; the standard library's rename does,
-    // in one step.
-    std::error_code renameError;
-    if (synced)
-        std::filesystem::rename(QFileInfo(unfinished).filesystemFilePath(),
-                                former.filesystemFilePath(), renameError);
-    if (!synced || renameError) {
+    if (!synced || !replaceFile(unfinished, path)) {
         QFile::remove(unfinished);
         return {};
     }
