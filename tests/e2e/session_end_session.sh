@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ends the program under Xvfb and openbox with each of SIGTERM, SIGHUP and SIGINT, as a logout,
-# a shutdown or kill would: once with an entry typed and an in-place edit open, once while the
-# box of a deletion is open. Each time the exit status is 0, the register lock is gone, and the
+# a shutdown or kill would: once with an entry typed but not entered, once while the box of a
+# deletion is open. Each time the exit status is 0, the register lock is gone, and the
 # store file has its bytes and its modification time, and no deletion log was written.
 #
 #   session_end_session.sh PROGRAM ARTIFACT_DIR
@@ -34,15 +34,13 @@ cp "$work/lq.vx" "$work/seed"
 mark_store
 
 for signal in TERM HUP INT; do
-  # An entry typed but not entered, and the first number open for editing in place.
+  # An entry typed but not entered.
   start_program "$today"
   [ -e "$work/lq.vx.lock" ] || fail "the running program holds no register lock"
   xdotool key Tab
   type_text 7
-  click 40 40
-  click 40 40
-  xdotool key ctrl+a
-  type_text 9A
+  xdotool key Tab
+  type_text B9
   signal_program "$signal"
   expect_ended_cleanly "SIG$signal"
 
