@@ -23,15 +23,15 @@ for package in "${packages[@]}"; do
 done
 
 # Debian's own entries of the machine, as source entries: Debian 12's debian.sources
-# (Types: deb) or an older sources.list (deb URI SUITE COMPONENTS).
+# (Types: deb), or else an older sources.list (deb URI SUITE COMPONENTS).
 source_entries=/etc/apt/sources.list.d/quorvel-deb-src
 added_sources=false
 if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
+  # One of the two: the same source named twice with different keys stops apt.
   if [ -e /etc/apt/sources.list.d/debian.sources ]; then
     sed -E 's/^Types:[[:space:]]*deb[[:space:]]*$/Types: deb-src/' \
       /etc/apt/sources.list.d/debian.sources | "${as_root[@]}" tee "$source_entries.sources" >/dev/null
-  fi
-  if [ -e /etc/apt/sources.list ]; then
+  elif [ -e /etc/apt/sources.list ]; then
     sed -nE 's/^deb[[:space:]]+/deb-src /p' /etc/apt/sources.list |
       "${as_root[@]}" tee "$source_entries.list" >/dev/null
   fi
