@@ -14,8 +14,10 @@ qt_options=(
   -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz
   # Debian's repacked source leaves out the tablet header the Windows plugin includes.
   -no-feature-tabletevent
+  # Direct2D stays: Qt builds its DirectWrite font engine, which the printing code
+  # uses, only along with it.
   -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
-  -no-feature-direct2d -no-feature-vulkan
+  -no-feature-vulkan
 )
 qt_digest=$(printf '%s\n' "$qt_compiler" "${qt_options[@]}" | sha256sum | cut -c1-12)
 qt_prefix=$qt_cache/qt-$qt_version-mingw-w64-x86_64-$qt_digest
