@@ -24,7 +24,7 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 
 library_folders=(
   "$qt/bin"
-  "/usr/lib/gcc/$triple/$("$triple-g++-posix" -dumpversion)-posix"
+  "$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")"
   "/usr/$triple/lib"
 )
 system_folder=$wine_prefix/drive_c/windows/system32
@@ -46,6 +46,8 @@ while [ ${#pending[@]} -gt 0 ]; do
   pending=("${pending[@]:1}")
   for name in $(imports "$file"); do
     [ -z "$(find "$stage" -maxdepth 1 -iname "$name" -print -quit)" ] || continue
+    # An API set: a name that Windows' loader maps to one of its own libraries.
+    [[ ${name,,} != api-ms-win-* && ${name,,} != ext-ms-win-* ]] || continue
     if library=$(find_library "$name" "${library_folders[@]}"); then
       cp "$library" "$stage/"
       pending+=("$stage/$(basename "$library")")
