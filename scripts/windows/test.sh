@@ -22,7 +22,7 @@ cmake --build build --target gbk_code_page_dump
 build/tests/gbk_code_page_dump >"$out/gbk-linux.txt"
 unzip -q dist/quorvel-windows-x64.zip -d "$out/unzipped"
 runtime=$out/unzipped/Quorvel
-cp build-windows/tests/gbk_code_page_dump.exe "$runtime/"
+cp build-windows/gbk_code_page_dump.exe "$runtime/"
 (cd "$runtime" && wine ./gbk_code_page_dump.exe) 2>"$out/gbk-wine.log" | tr -d '\r' >"$out/gbk-windows.txt"
 if ! cmp -s "$out/gbk-linux.txt" "$out/gbk-windows.txt"; then
   echo "windows: the GBK seam differs under Wine (< Linux, > Windows):" >&2
@@ -32,11 +32,30 @@ fi
 echo "windows: the GBK seam gives the same $(wc -l <"$out/gbk-linux.txt") answers under Wine"
 
 # --- the core and widget tests ------------------------------------------------------------------
-# Left out under Windows, each for its reason:
+# Left out under Wine, each for its reason:
 left_out=(
+  # They take read or write rights away with POSIX permission bits and run the program as an
+  # ordinary user; Windows has only the read-only attribute for Qt, and Wine runs as root
+  # here, whom neither stops.
+  RecordStore.FileWithoutReadPermissionIsUnreadable
+  StartupLoad.UnreadableFileIsReportedOnceNamingIt
+  EnterRecord.ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileHolds
+  Deleting.AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows
+  'Logs/UnwritableLog.DoesNotStopTheDeletionAndIsTold/read_only_file'
+  LockedPicture.AnotherUsersPictureIsLeftAsItWas
+  ListBackgroundTest.AReadOnlyDirectoryGivesAPlainWhiteListAndNoMessage
+  # Windows has no directory to sync: a save there is confirmed without one.
+  'Access/SaveWithAccess.ReportsWhatTheFileHolds/directory_that_cannot_be_synced'
+  # QFile::link makes a shortcut file on Windows, not a link that the file system follows.
+  RecordStore.StoreFileThatIsALinkIsSavedWhereItLeads
+  # They measure glyphs and row heights drawn with the fonts of Qt's off-screen platform,
+  # which under Wine are not a desktop's; the window session shows the real window.
+  DueStatesTest.EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell
+  ListBackgroundTest.CellTextsStandStraightOnTheStripes
 )
-cp build-windows/tests/core_tests.exe build-windows/tests/ui/ui_tests.exe "$runtime/"
-# The widget tests draw off screen.
+# Beside the package's own libraries: Qt's test library, and the platform that the widget
+# tests draw on, off screen.
+cp build-windows/core_tests.exe build-windows/ui_tests.exe "$qt/bin/Qt6Test.dll" "$runtime/"
 cp "$qt/plugins/platforms/qoffscreen.dll" "$runtime/platforms/"
 filter=-$(IFS=:; echo "${left_out[*]}")
 status=0
@@ -44,7 +63,7 @@ for binary in core_tests ui_tests; do
   (cd "$runtime" && LANG=C.UTF-8 with_x_display wine "./$binary.exe" --gtest_filter="$filter") \
     >"$out/$binary.txt" 2>"$out/$binary-wine.log" || status=1
   tr -d '\r' <"$out/$binary.txt" | grep -E '^\[  (PASSED|FAILED)  \]|^\[==========\] [0-9]+ tests' |
-    sed "s/^/windows: $binary: /"
+    sed "s/^/windows: $binary: /" || true
   wineserver --wait
 done
 [ "$status" -eq 0 ] || { echo "windows: a test failed under Wine; see $out" >&2; exit 1; }

@@ -5,7 +5,6 @@
 #include "records/split_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,7 +27,8 @@ QString programDirectory() {
 }
 
 QString storePath() {
-    return programDirectory() + QDir::separator() + u"lq.vx"_s;
+    // Qt's own separator on every system; messages show the system's.
+    return programDirectory() + u"/lq.vx"_s;
 }
 
 namespace {

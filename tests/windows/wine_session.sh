@@ -32,6 +32,37 @@ box_titled() {
   done
   return 0
 }
+# Wine draws the window's frame itself, inside the X window: the client area, which the
+# clicks are given in, sits past its border and caption.
+frame_left=0 frame_top=0
+measure_frame() {
+  local width height
+  width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+  frame_left=$(((width - 486) / 2))
+  frame_top=$((height - 557 - frame_left))
+}
+click() { xdotool mousemove --window "$window" $(($1 + frame_left)) $(($2 + frame_top)) click 1; }
+screenshot() { import -window "$window" "$1"; }
+# A part of the client area as a picture, given as ImageMagick's WxH+X+Y.
+grab() {
+  local size=${1%%+*} place=${1#*+}
+  import -window "$window" -crop "$size+$((${place%%+*} + frame_left))+$((${place#*+} + frame_top))" \
+    +repage "$2"
+}
+grab_differs() { grab "$1" "$work/now.png" && [ "$(compare -metric AE "$work/now.png" "$2" null: 2>&1)" != 0 ]; }
+# Clicks a button that opens a box. Under Wine a click just after a box closed may only give
+# the window back its focus; it is made again while no box has come. A click that lands
+# while the box is open reaches nothing: the box is modal.
+click_for_box() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    click "$1" "$2"
+    wait_until_for 5 box_open "$3" && return 0
+  done
+  return 0
+}
 # The date forms the program writes: month and day this year, else the year as well.
 day_text() {
   if [ "$(date -d "$1" +%Y)" = "$(date +%Y)" ]; then
@@ -62,24 +93,31 @@ await_main_window
 wait_until cmp -s "$app/1.bmp" "$expected_picture" || fail "1.bmp is not the list background"
 [ "$(stat -c %s "$app/1.bmp")" = 4918 ] || fail "1.bmp does not have its 4918 bytes"
 
-# An entry with the keys: the number field has the focus and holds 4; Tab walks groups,
-# location, age and the molding date, selecting each field's text.
-for text in 2 B7 28 2026-3-1; do
-  xdotool key Tab
+# An entry with the keys, each field clicked into and its text replaced: under Wine a Tab
+# right after typing is sometimes taken before the typed keys. The number field holds 4.
+measure_frame
+for field in '155 420 2' '67 452 B7' '155 452 28' '288 420 2026-3-1'; do
+  read -r x y text <<<"$field"
+  click "$x" "$y"
+  xdotool key ctrl+a
   xdotool type --delay 120 "$text"
 done
+readonly list_area=472x392+8+8
+grab "$list_area" "$work/list-before-entry.png"
 click 128 512 # 录入
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     "2---3---梁---2026年2月2日---28---$today" \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
     "4---2---B7---2026-3-1---28---$(day_text '28 days')" >"$work/expected"
 expect_store "$work/expected" "录入 did not append the entry as typed"
-
-click 272 512 # 今日到期
-close_box '提示' '今日到期' "$work/expected"
+wait_until grab_differs "$list_area" "$work/list-before-entry.png" ||
+  fail "the list did not show the new row"
 screenshot "$artifacts/quorvel-windows-wine.png"
 
-click 344 512 # 删除到期
+click_for_box 272 512 '提示' # 今日到期
+close_box '提示' '今日到期' "$work/expected"
+
+click_for_box 344 512 '提示' # 删除到期
 close_box '提示' '删除到期' "$work/expected"
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
