@@ -3,6 +3,7 @@
 #include "records/register_lock.h"
 #include "ui/info_box.h"
 #include "ui/main_window.h"
+#include "ui/session_end.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     if (!lock)
         return 1;
 
+    // A logout, a shutdown or kill ends the program as closing the window does.
+    const SessionEnd sessionEnd(lock.get());
     const SystemClock clock;
     MainWindow window(storePath(), clock, lock.get());
     window.show();

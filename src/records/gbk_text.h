@@ -4,10 +4,21 @@
 #include <QString>
 #include <QSysInfo>
 
-// The program keeps every text as GBK bytes. These two are the only crossings to and
-// from Qt's Unicode strings; GB18030 keeps every GBK text's bytes and still stores a
-// character that GBK lacks.
+// The program keeps every text as GBK bytes: the double-byte characters of code page 936
+// and ASCII, the same on every system, so that a register written on one reads the same on
+// another. These are the only crossings to and from Qt's Unicode strings.
+
+// What stands in the bytes for a character that GBK cannot hold, so that such text is refused
+// before it reaches the store: no GBK text holds the byte 0xFF, and as a pair the store
+// file's reader, which steps over every byte of 0x80 or above with the byte after it, still
+// finds a separator that follows.
+inline constexpr char kNotGbkByte = '\xFF';
+inline constexpr QByteArrayView kNotGbk = "\xFF\xFF";
+
+// Each character as its GBK bytes, or as kNotGbk where GBK lacks it.
 QByteArray toGbk(QStringView text);
+// Never fails: a byte that begins no character shows as U+FFFD, and the bytes after it are
+// read afresh; kNotGbk shows as one U+FFFD.
 QString fromGbk(QByteArrayView bytes);
 
 // UTF-8 text, a leading byte-order mark dropped, as the program's GBK bytes: for a store

@@ -6,14 +6,11 @@
 #include "records/split_text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <system_error>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +30,8 @@ QString programDirectory() {
 }
 
 QString storePath() {
-    return programDirectory() + QDir::separator() + u"lq.vx"_s;
+    // Qt's own separator on every system; messages show the system's.
+    return programDirectory() + u"/lq.vx"_s;
 }
 
 RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
@@ -139,13 +137,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     // empty file.
     const bool synced = file.write(bytes) == bytes.size() && syncFileData(file);
     file.close();
-    // QFile::rename would not replace the store file; the standard library's rename does,
-    // in one step.
-    std::error_code renameError;
-    if (synced)
-        std::filesystem::rename(QFileInfo(unfinished).filesystemFilePath(),
-                                former.filesystemFilePath(), renameError);
-    if (!synced || renameError) {
+    if (!synced || !replaceFile(unfinished, path)) {
         QFile::remove(unfinished);
         return {};
     }

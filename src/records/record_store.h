@@ -37,7 +37,7 @@ void removeUnfinishedSave(const QString& storeFile);
 struct ForeignText {
     // Every "\r\n" turned into a bare line feed: each line feed ends a line.
     bool bareLineFeeds = false;
-    // Saved in UTF-8: converted to GBK, GB18030 for a character that GBK lacks.
+    // Saved in UTF-8: converted to GBK, a character that GBK lacks to kNotGbk.
     bool utf8 = false;
     // Saved in UTF-16 with its byte-order mark, little-endian or big-endian: converted as
     // UTF-8 is.

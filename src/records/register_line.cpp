@@ -1,5 +1,7 @@
 #include "records/register_line.h"
 
+#include "records/gbk_text.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -39,6 +41,9 @@ StoreProblem cellStoreProblem(Column column, QByteArrayView text) {
     // later row would be lost to them.
     if (text.contains('\0'))
         return StoreProblem::ZeroByte;
+    // A character that the code page lacks has no bytes of its own to come back as.
+    if (text.contains(kNotGbkByte))
+        return StoreProblem::OutsideGbk;
     if (text.contains('\r') || text.contains('\n'))
         return StoreProblem::LineBreak;
     if (text.contains(kCellSeparator))

@@ -15,7 +15,7 @@ inline constexpr QByteArrayView kCellSeparator = "---";
 // Why a cell would not come back from the store file as written, if it would not, here or in
 // earlier versions of the program (which stopped reading at a zero byte and dropped what
 // follows a separator in the due date): the one rule of what a register entry may hold.
-enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte };
+enum class StoreProblem { None, Separator, LineBreak, TrailingDash, ZeroByte, OutsideGbk };
 StoreProblem cellStoreProblem(Column column, QByteArrayView text);
 StoreProblem recordStoreProblem(const SpecimenRecord& record);
 

@@ -49,6 +49,8 @@ QString storeProblemMessage(StoreProblem problem) {
         return u"编号、组数、部位、成型日期和龄期不能以“-”结尾，否则记录无法按原样保存。"_s;
     case StoreProblem::ZeroByte:
         return u"内容中不能含有空字符，否则之后的记录都无法读回。"_s;
+    case StoreProblem::OutsideGbk:
+        return u"内容中不能含有 GBK 编码以外的字符，否则记录无法按原样保存。"_s;
     case StoreProblem::None:
         break;
     }

@@ -140,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"line_break", Column::Number, "1\r\n2", kLineBreak},
                     RefusalCase{"zero_byte", Column::Location, QByteArray("x\0y", 3),
                                 u"内容中不能含有空字符，否则之后的记录都无法读回。"},
-                    RefusalCase{"trailing_dash", Column::Groups, "3-", kTrailingDash}),
+                    RefusalCase{"trailing_dash", Column::Groups, "3-", kTrailingDash},
+                    RefusalCase{"outside_gbk", Column::Location, gbk(u"柱𠀀"),
+                                u"内容中不能含有 GBK 编码以外的字符，否则记录无法按原样保存。"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST_F(EnterRecord, EmptinessIsTestedBeforeStorability) {

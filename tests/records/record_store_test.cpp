@@ -209,9 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                  kUtf8Mark + "a---b---c---d---e---f\r\n",
                  {{"a", "b", "c", "d", "e", "f"}},
                  kUtf8},
-        LoadCase{"utf8_outside_gbk_becomes_gb18030",
+        // Each character that GBK lacks becomes the stand-in pair that no GBK text holds.
+        LoadCase{"utf8_outside_gbk_is_marked",
                  QStringView(u"1---2---𠀀😀---é©---28---€\r\n").toUtf8(),
-                 {{"1", "2", gbk(u"𠀀😀"), gbk(u"é©"), "28", gbk(u"€")}},
+                 {{"1", "2", "\xFF\xFF\xFF\xFF", "\xA8\xA6\xFF\xFF", "28", "\xFF\xFF"}},
                  kUtf8},
         LoadCase{"gbk_rows_are_not_utf8",
                  gbk(u"1---2---柱---2026年3月1日---28---3月29日\r\n"),

@@ -122,11 +122,11 @@ TEST_F(RecordTableTest, ClearRowsForgetsRowsAndTicks) {
 }
 
 TEST_F(RecordTableTest, ViewsGetDecodedTextAndTheProgramGetsTheBytes) {
-    table.appendRows({SpecimenRecord{"17", "3", toGbk(u"柱ก"), toGbk(u"2026年3月2日")}});
+    table.appendRows({SpecimenRecord{"17", "3", "\xD6\xF9\xA2\xD9", toGbk(u"2026年3月2日")}});
     const QModelIndex location = table.index(0, columnIndex(Column::Location));
-    EXPECT_EQ(location.data(Qt::DisplayRole).toString(), u"柱ก"_s);
-    EXPECT_EQ(location.data(Qt::EditRole).toString(), u"柱ก"_s);
-    EXPECT_EQ(location.data(RecordTable::GbkRole).toByteArray(), toGbk(u"柱ก"));
+    EXPECT_EQ(location.data(Qt::DisplayRole).toString(), u"柱①"_s);
+    EXPECT_EQ(location.data(Qt::EditRole).toString(), u"柱①"_s);
+    EXPECT_EQ(location.data(RecordTable::GbkRole).toByteArray(), "\xD6\xF9\xA2\xD9");
     EXPECT_EQ(location.data(RecordTable::GbkRole).typeId(), QMetaType::QByteArray);
 }
 
@@ -166,9 +166,9 @@ TEST_F(RecordTableTest, OnlyTheNumberCellIsCheckableAndEditable) {
 
 TEST_F(RecordTableTest, AnEditedNumberIsStoredAsGbkFromTextOrFromBytes) {
     fill({"17"});
-    // A view edits in text: a character beyond GBK is kept, in its GB18030 bytes.
-    EXPECT_TRUE(table.setData(table.index(0, 0), u"17甲ก"_s, Qt::EditRole));
-    EXPECT_EQ(table.cellText(0, Column::Number), toGbk(u"17甲ก"));
+    // A view edits in text, kept in its GBK bytes.
+    EXPECT_TRUE(table.setData(table.index(0, 0), u"17甲①"_s, Qt::EditRole));
+    EXPECT_EQ(table.cellText(0, Column::Number), "17\xBC\xD7\xA2\xD9");
     EXPECT_TRUE(table.setData(table.index(0, 0), QByteArray("\xD6\xF9"), RecordTable::GbkRole));
     EXPECT_EQ(table.cellText(0, Column::Number), "\xD6\xF9");
     // Bytes under the text role, or text under the bytes role, are not guessed at.
@@ -178,8 +178,8 @@ TEST_F(RecordTableTest, AnEditedNumberIsStoredAsGbkFromTextOrFromBytes) {
 }
 
 // Whatever would not come back from the store file as it was written.
-const QString kUnstorableNumbers[] = {u"1---2"_s, u"1\r\n2"_s, u"1\n2"_s, u"17-"_s,
-                                      u"1"_s + QChar(0) + u"2"_s};
+const QString kUnstorableNumbers[] = {
+    u"1---2"_s, u"1\r\n2"_s, u"1\n2"_s, u"17-"_s, u"1"_s + QChar(0) + u"2"_s, u"1ก"_s, u"1€"_s};
 
 TEST_F(RecordTableTest, AnEditTheStoreCouldNotCarryIsRefusedAndChangesNothing) {
     fill({"17"});

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"bare_lf", Column::Age, "2\n8", StoreProblem::LineBreak},
         ProblemCase{"zero_byte", Column::Location, QByteArray("a\0b", 3), StoreProblem::ZeroByte},
         ProblemCase{"trailing_dash", Column::Groups, "3-", StoreProblem::TrailingDash},
+        ProblemCase{"not_gbk_byte", Column::Location, "a\xFF", StoreProblem::OutsideGbk},
         ProblemCase{"trailing_dash_in_due_date_is_fine", Column::DueDate, "5-", StoreProblem::None},
         ProblemCase{"leading_dash_is_fine", Column::Number, "-1", StoreProblem::None}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });

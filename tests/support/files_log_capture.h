@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -19,9 +20,9 @@ public:
     FilesLogCapture(const FilesLogCapture&) = delete;
     FilesLogCapture& operator=(const FilesLogCapture&) = delete;
 
-    // Whether exactly one message was logged, and it names the file.
+    // Whether exactly one message was logged, and it names the file as the system writes it.
     bool loggedOnce(const QString& file) const {
-        return messages.size() == 1 && messages[0].contains(file);
+        return messages.size() == 1 && messages[0].contains(QDir::toNativeSeparators(file));
     }
 
     QStringList messages;

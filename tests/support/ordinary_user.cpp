@@ -2,6 +2,16 @@
 
 #include <QFile>
 
+#ifdef Q_OS_WIN
+
+// Windows has no user to switch to here: the body runs as the user who runs the tests, and
+// the tests that need the refusals an ordinary user meets are left out there.
+int runAsOrdinaryUser(const std::function<int()>& body) {
+    return body();
+}
+
+#else
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +33,8 @@ int runAsOrdinaryUser(const std::function<int()>& body) {
         return -1;
     return WEXITSTATUS(status);
 }
+
+#endif
 
 bool setAccessForAll(const QString& path, QFileDevice::Permissions ownerAccess) {
     // Qt's permission bits hold owner, user, group and other in successive nibbles.

@@ -162,13 +162,13 @@ TEST_F(RecordListTest, ClickIntoASelectedFirstCellEditsItInPlaceAndAChangeIsSave
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     editor = openEditorByClicks(1);
     ASSERT_NE(editor, nullptr);
-    editor->setText(u"2甲ก"_s); // ก lies outside GBK and must still come back
+    editor->setText(u"2甲①"_s);
     confirm(*list(), *editor, 1);
-    EXPECT_EQ(cell(1, Column::Number), gbk(u"2甲ก"));
-    EXPECT_EQ(shownText(*list(), 1, 0), u"2甲ก"_s);
+    EXPECT_EQ(cell(1, Column::Number), "2\xBC\xD7\xA2\xD9");
+    EXPECT_EQ(shownText(*list(), 1, 0), u"2甲①"_s);
     EXPECT_TRUE(boxes.seen.isEmpty());
     EXPECT_EQ(readFile("lq.vx"), gbk(u"1---2---柱---2026年2月1日---28---3月1日\r\n"
-                                     u"2甲ก---3---梁---2026年2月2日---28---3月2日\r\n"
+                                     u"2甲①---3---梁---2026年2月2日---28---3月2日\r\n"
                                      u"3---1---板---2026年2月3日---28---3月3日\r\n"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(RecordListTest, EditsTheStoreCouldNotCarryAreRefusedWithTheEntryMessage) 
     };
     for (const auto& [typed, problem] :
          {Case{"7---8", StoreProblem::Separator}, Case{"7\n8", StoreProblem::LineBreak},
-          Case{"7-", StoreProblem::TrailingDash}}) {
+          Case{"7-", StoreProblem::TrailingDash}, Case{"7ก", StoreProblem::OutsideGbk}}) {
         boxes.seen.clear();
         list()->clearSelection();
         // A press soon after an editor closed is taken as ending that edit, not as a new one.

@@ -2,6 +2,7 @@
 
 #include "dates/due_date.h"
 #include "records/gbk_text.h"
+#include "records/store_messages.h"
 #include "ui/due_counts_tip.h"
 #include "ui/due_state_delegate.h"
 #include "ui/window_keys.h"
@@ -147,7 +148,7 @@ TEST_F(MainWindowTest, OnceAnAgeIsTypedTheDueDateFollowsEveryChangeOfTheMoldingD
     EXPECT_EQ(field("dueDateField")->text(), u"3月20日"_s);
 }
 
-TEST_F(MainWindowTest, FieldsCarryTextsOutsideGbkThroughTheStore) {
+TEST_F(MainWindowTest, ATextOutsideGbkIsRefusedAtEntryAndKeptInItsField) {
     openShown();
     for (const auto& [name, text] : {std::pair{"groupsField", "2"}, std::pair{"ageField", "7"}}) {
         field(name)->setFocus();
@@ -155,15 +156,14 @@ TEST_F(MainWindowTest, FieldsCarryTextsOutsideGbkThroughTheStore) {
     }
     field("locationField")->setFocus();
     typeText(field("locationField"), u"柱ก"_s); // ก has no GBK code
-    EXPECT_EQ(window->fieldText(Column::Location), gbk(u"柱ก"));
+    EXPECT_EQ(window->fieldText(Column::Location), "\xD6\xF9\xFF\xFF");
     QTest::mouseClick(button("enterButton"), Qt::LeftButton);
-    ASSERT_EQ(list()->model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, Column::Location), gbk(u"柱ก"));
-    EXPECT_EQ(readFile("lq.vx"), gbk(u"1---2---柱ก---2026年3月2日10时30分---7---3月9日\r\n"));
-    EXPECT_EQ(field("numberField")->text(), "2");
-    EXPECT_EQ(field("groupsField")->text(), "3");
-    window->setFieldText(Column::DueDate, gbk(u"ก月"));
-    EXPECT_EQ(field("dueDateField")->text(), u"ก月"_s);
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen[0].text, storeProblemMessage(StoreProblem::OutsideGbk));
+    EXPECT_EQ(list()->model()->rowCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(storeFile()));
+    EXPECT_EQ(field("locationField")->text(), u"柱ก"_s);
+    EXPECT_EQ(field("numberField")->text(), "1");
 }
 
 TEST_F(MainWindowTest, TheRegisterButtonsRunTheirOperations) {

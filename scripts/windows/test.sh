@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Proves the Windows build under Wine: the GBK seam gives the same answer for every one- and
+# two-byte sequence and every character as it does here; the core and widget test binaries
+# pass (less the tests named below, with the reason each cannot run there); and a real
+# window session of the unzipped package passes.
+#
+#   scripts/windows/test.sh QT_PREFIX WINEPREFIX LOCALE_DIR
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+qt=${1:?the prefix of the Qt for Windows}
+export WINEPREFIX=${2:?a Wine prefix}
+wine_locales=${3:?a folder for the generated locale}
+source tests/windows/wine.sh
+ensure_wine_prefix
+out=build-windows/wine
+rm -rf "$out"
+mkdir -p "$out"
+
+# --- the GBK seam, here and under Wine --------------------------------------------------------
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target gbk_code_page_dump
+build/tests/gbk_code_page_dump >"$out/gbk-linux.txt"
+unzip -q dist/quorvel-windows-x64.zip -d "$out/unzipped"
+runtime=$out/unzipped/Quorvel
+cp build-windows/gbk_code_page_dump.exe "$runtime/"
+(cd "$runtime" && wine ./gbk_code_page_dump.exe) 2>"$out/gbk-wine.log" | tr -d '\r' >"$out/gbk-windows.txt"
+if ! cmp -s "$out/gbk-linux.txt" "$out/gbk-windows.txt"; then
+  echo "windows: the GBK seam differs under Wine (< Linux, > Windows):" >&2
+  diff "$out/gbk-linux.txt" "$out/gbk-windows.txt" | head -20 >&2
+  exit 1
+fi
+echo "windows: the GBK seam gives the same $(wc -l <"$out/gbk-linux.txt") answers under Wine"
+
+# --- the core and widget tests ------------------------------------------------------------------
+# Left out under Wine, each for its reason:
+left_out=(
+  # They take read or write rights away with POSIX permission bits and run the program as an
+  # ordinary user; Windows has only the read-only attribute for Qt, and Wine runs as root
+  # here, whom neither stops.
+  RecordStore.FileWithoutReadPermissionIsUnreadable
+  StartupLoad.UnreadableFileIsReportedOnceNamingIt
+  EnterRecord.ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileHolds
+  EditSpecimenNumber.ASaveThatFailsOrIsNotConfirmedKeepsTheEditAndSaysWhatTheFileHolds
+  Deleting.AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows
+  'Logs/UnwritableLog.DoesNotStopTheDeletionAndIsTold/read_only_file'
+  LockedPicture.AnotherUsersPictureIsLeftAsItWas
+  ListBackgroundTest.AReadOnlyDirectoryGivesAPlainWhiteListAndNoMessage
+  ReadDeletionLog.TellsAMissingFromAnUnreadableLog
+  'Files/TellsAFailedWrite.AsTheOtherOperationsDo/read_only_log'
+  ExportRegister.AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas
+  'Saves/UncopiedOriginal.IsToldAtStartAndAgainBeforeTheFirstSave/*'
+  'Folders/GoesOnPast.TellingNothingMoreAndLoggingIt/leftover_in_a_read_only_folder'
+  # Windows has no directory to sync: a save there is confirmed without one.
+  'Access/SaveWithAccess.ReportsWhatTheFileHolds/directory_that_cannot_be_synced'
+  'Folders/GoesOnPast.TellingNothingMoreAndLoggingIt/copy_in_a_folder_that_cannot_be_flushed'
+  # QFile::link makes a shortcut file on Windows, not a link that the file system follows.
+  RecordStore.StoreFileThatIsALinkIsSavedWhereItLeads
+  # They measure glyphs and row heights drawn with the fonts of Qt's off-screen platform,
+  # which under Wine are not a desktop's; the window session shows the real window.
+  DueStatesTest.EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell
+  ListBackgroundTest.CellTextsStandStraightOnTheStripes
+  # They read the printed sheet back with pdftotext, a tool of this system, not of Windows.
+  'SheetPdf.*'
+  # They choose the documents folder through HOME, which Windows does not read: it takes the
+  # folder from the user's profile.
+  ListMenuTest.TheExportKeysFromEveryEntryControlWriteTheFileChosenInTheDialog
+  ListMenuTest.WithoutADocumentsFolderTheHomeIsProposedAndACancelWritesNothing
+)
+# Beside the package's own libraries: Qt's test library, and the platform that the widget
+# tests draw on, off screen.
+cp build-windows/core_tests.exe build-windows/ui_tests.exe "$qt/bin/Qt6Test.dll" "$runtime/"
+cp "$qt/plugins/platforms/qoffscreen.dll" "$runtime/platforms/"
+filter=-$(IFS=:; echo "${left_out[*]}")
+status=0
+for binary in core_tests ui_tests; do
+  (cd "$runtime" && LANG=C.UTF-8 with_x_display wine "./$binary.exe" --gtest_filter="$filter") \
+    >"$out/$binary.txt" 2>"$out/$binary-wine.log" || status=1
+  tr -d '\r' <"$out/$binary.txt" | grep -E '^\[  (PASSED|FAILED)  \]|^\[==========\] [0-9]+ tests' |
+    sed "s/^/windows: $binary: /" || true
+  wineserver --wait
+done
+[ "$status" -eq 0 ] || { echo "windows: a test failed under Wine; see $out" >&2; exit 1; }
+
+# --- a window session of the package ----------------------------------------------------------
+tests/windows/wine_session.sh dist/quorvel-windows-x64.zip assets/list-background.bmp \
+  build-windows/artifacts "$WINEPREFIX" "$wine_locales"
+echo "windows: the window session under Wine passed"
