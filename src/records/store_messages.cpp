@@ -4,39 +4,50 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kCannotSave = u"无法保存记录文件："_s;
+const QString kCannotWriteLog = u"无法写入删除记录文件："_s;
+
+// What happened to a file, the file on a line of its own, then what that means.
+QString aboutFile(const QString& what, const QString& file, const QString& meaning) {
+    return what + u"\r\n"_s + QDir::toNativeSeparators(file) + u"\r\n"_s + meaning;
+}
+
+} // namespace
+
 QString saveFailedMessage(const QString& storeFile) {
-    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n这次更改没有写入文件，程序关闭后将会丢失。"_s;
+    return aboutFile(kCannotSave, storeFile, u"这次更改没有写入文件，程序关闭后将会丢失。"_s);
 }
 
 QString saveCutShortMessage(const QString& storeFile) {
-    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n写入中途出错，文件现在可能只剩一部分记录。"
-           u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
-           u"在那之前请不要关闭程序。"_s;
+    return aboutFile(kCannotSave, storeFile,
+                     u"写入中途出错，文件现在可能只剩一部分记录。"
+                     u"列表中仍有全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                     u"在那之前请不要关闭程序。"_s);
 }
 
 QString deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
-    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n这次删除没有写入文件，文件中仍有被删除的记录"_s +
-           (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s);
+    return aboutFile(kCannotSave, storeFile,
+                     u"这次删除没有写入文件，文件中仍有被删除的记录"_s +
+                         (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
 }
 
 QString deletionCutShortMessage(const QString& storeFile) {
-    return u"无法保存记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n这次删除写入中途出错，文件现在可能只剩一部分记录。"
-           u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
-           u"在那之前请不要关闭程序。"_s;
+    return aboutFile(kCannotSave, storeFile,
+                     u"这次删除写入中途出错，文件现在可能只剩一部分记录。"
+                     u"列表中仍是删除后的全部记录，下次保存（录入或删除时）会把它们全部写入文件；"
+                     u"在那之前请不要关闭程序。"_s);
 }
 
 QString saveNotSyncedMessage(const QString& storeFile) {
-    return u"记录文件已经写入：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n但系统没有确认它已存到磁盘：如果电脑现在断电，这次更改可能丢失。"_s;
+    return aboutFile(u"记录文件已经写入："_s, storeFile,
+                     u"但系统没有确认它已存到磁盘：如果电脑现在断电，这次更改可能丢失。"_s);
 }
 
 QString unreadableStoreMessage(const QString& storeFile) {
-    return u"无法读取记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n列表暂为空。请先检查该文件：此后录入或删除时保存会覆盖它。"_s;
+    return aboutFile(u"无法读取记录文件："_s, storeFile,
+                     u"列表暂为空。请先检查该文件：此后录入或删除时保存会覆盖它。"_s);
 }
 
 QString storeProblemMessage(StoreProblem problem) {
@@ -91,17 +102,16 @@ QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign
 }
 
 QString uncopiedOriginalReplacedMessage(const QString& storeFile) {
-    return u"记录文件：\r\n"_s + QDir::toNativeSeparators(storeFile) +
-           u"\r\n启动时无法为原来的文件保存副本。现在保存将替换它，"
-           u"其中本程序无法原样写回的内容将不再保留。"_s;
+    return aboutFile(u"记录文件："_s, storeFile,
+                     u"启动时无法为原来的文件保存副本。现在保存将替换它，"
+                     u"其中本程序无法原样写回的内容将不再保留。"_s);
 }
 
 QString deletionLogFailedMessage(const QString& logFile) {
-    return u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
-           u"\r\n这次删去的记录没有存入该文件，以后无法从中找回。"_s;
+    return aboutFile(kCannotWriteLog, logFile,
+                     u"这次删去的记录没有存入该文件，以后无法从中找回。"_s);
 }
 
 QString restoreNotLoggedMessage(const QString& logFile) {
-    return u"无法写入删除记录文件：\r\n"_s + QDir::toNativeSeparators(logFile) +
-           u"\r\n这次恢复的记录已经保存，但没有记入该文件。"_s;
+    return aboutFile(kCannotWriteLog, logFile, u"这次恢复的记录已经保存，但没有记入该文件。"_s);
 }
