@@ -139,9 +139,7 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
         informer.shown.clear();
         addRows({{"A", "x"}, {"B", "x"}});
         writeFile("A---1---x---y---7---x\r\nB---1---x---y---7---x\r\n");
-        ASSERT_TRUE(setAccessForAll(path(), fileAccess) &&
-                    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        const int result = runAsOrdinaryUser([&] {
+        const int result = runWithStoreAccess(QFile::ReadOwner | QFile::ExeOwner, fileAccess, [&] {
             tick(0);
             deleteTicked(desk);
             QStringList shown;
@@ -149,8 +147,6 @@ TEST_F(Deleting, AFailedSaveSaysThatTheFileStillHoldsTheRowsAndWhatTheListShows)
                 shown.append(message.text);
             return shown != messages ? 1 : numbers() != rowsAfter ? 2 : 0;
         });
-        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(result, 0) << "1: other messages, 2: other rows in the list";
         EXPECT_EQ(readFile(), "A---1---x---y---7---x\r\nB---1---x---y---7---x\r\n");
     }

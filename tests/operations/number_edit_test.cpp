@@ -83,16 +83,12 @@ TEST_F(EditSpecimenNumber, ASaveThatFailsOrIsNotConfirmedKeepsTheEditAndSaysWhat
         table.clearRows();
         addRows({{"1", "a"}, {"2", "b"}});
         writeFile("old\r\n");
-        ASSERT_TRUE(setAccessForAll(path(), fileAccess) &&
-                    setAccessForAll(dir.path(), directoryAccess));
-        const int result = runAsOrdinaryUser([&] {
+        const int result = runWithStoreAccess(directoryAccess, fileAccess, [&] {
             editSpecimenNumber(desk, 0, "17A");
             if (numbers() != QList<QByteArray>{"17A", "2"})
                 return 1;
             return informer.shown.size() == 1 && informer.shown[0].text == message ? 0 : 2;
         });
-        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(result, 0) << "1: the list lost the edit, 2: another message";
         EXPECT_EQ(readFile(), fileAfter);
     }

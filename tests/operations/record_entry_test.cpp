@@ -172,17 +172,13 @@ TEST_F(EnterRecord, ASaveThatFailsOrIsNotConfirmedKeepsTheRowAndSaysWhatTheFileH
         table.clearRows();
         informer.shown.clear();
         writeFile("old\r\n");
-        ASSERT_TRUE(setAccessForAll(path(), fileAccess) &&
-                    setAccessForAll(dir.path(), directoryAccess));
-        const int result = runAsOrdinaryUser([&] {
+        const int result = runWithStoreAccess(directoryAccess, fileAccess, [&] {
             fillFields(entry);
             enterRecord(desk);
             if (table.rowCount() != 1)
                 return 1;
             return informer.shown.size() == 1 && informer.shown[0].text == message ? 0 : 2;
         });
-        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(result, 0) << "1: the row is gone, 2: another message";
         EXPECT_EQ(readFile(), fileAfter);
     }

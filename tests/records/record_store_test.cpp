@@ -273,16 +273,13 @@ class SaveWithAccess : public RecordStore, public testing::WithParamInterface<Ac
 // nothing is left beside it.
 TEST_P(SaveWithAccess, ReportsWhatTheFileHolds) {
     writeFile(kExampleFile);
-    ASSERT_TRUE(setAccessForAll(path(), GetParam().fileAccess) &&
-                setAccessForAll(dir.path(), GetParam().directoryAccess));
-    const int result = runAsOrdinaryUser([&] {
+    const int result = runWithStoreAccess(GetParam().directoryAccess, GetParam().fileAccess, [&] {
         RecordTable table;
         table.appendRow();
         table.setCell(0, Column::Number, "new");
         const SaveOutcome outcome = saveRegister(path(), table);
         return int(outcome.written) | int(outcome.synced) << 1;
     });
-    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(result, int(GetParam().written) | int(GetParam().synced) << 1)
         << "1: written, 2: synced";
     EXPECT_EQ(readFile(), GetParam().written ? "new---------------\r\n" : kExampleFile);

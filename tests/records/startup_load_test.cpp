@@ -148,8 +148,6 @@ TEST_P(GoesOnPast, TellingNothingMoreAndLoggingIt) {
         QFile unfinished(unfinishedSavePath(path()));
         ASSERT_TRUE(unfinished.open(QIODevice::WriteOnly) && unfinished.write("g---h") == 5);
     }
-    ASSERT_TRUE(setAccessForAll(path(), QFile::ReadOwner) &&
-                setAccessForAll(dir.path(), c.folderAccess));
     const QString file = dir.filePath(QString::fromLatin1(c.file));
     ForeignText shortLine;
     shortLine.shortLines = true;
@@ -157,7 +155,7 @@ TEST_P(GoesOnPast, TellingNothingMoreAndLoggingIt) {
         c.toldOfTheCopy
             ? QStringList{foreignStoreMessage(path(), shortLine, {FoundCopy::Written, file})}
             : QStringList{};
-    const int result = runAsOrdinaryUser([&] {
+    const int result = runWithStoreAccess(c.folderAccess, QFile::ReadOwner, [&] {
         const FilesLogCapture log;
         startupLoad(desk);
         if (table.rowCount() != 1)
@@ -169,7 +167,6 @@ TEST_P(GoesOnPast, TellingNothingMoreAndLoggingIt) {
             return 2;
         return log.loggedOnce(file) ? 0 : 3;
     });
-    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(result, 0) << "1: rows missing, 2: other messages, 3: not logged once naming it";
     EXPECT_TRUE(QFileInfo::exists(file));
 }

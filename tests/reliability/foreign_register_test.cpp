@@ -223,30 +223,28 @@ class UncopiedOriginal : public ForeignRegisterTest,
 TEST_P(UncopiedOriginal, IsToldAtStartAndAgainBeforeTheFirstSave) {
     const QByteArray found = kGbkRegister + "\r\n";
     writeFile(found);
-    ASSERT_TRUE(setAccessForAll(path(), QFile::ReadOwner | QFile::WriteOwner) &&
-                setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     QByteArray fileWhenWarned;
-    const int result = runAsOrdinaryUser([&] {
-        startupLoad(desk);
-        if (informer.shown.size() != 1 ||
-            !informer.shown[0].text.contains(u"无法把原来的文件复制为：\r\n"_s +
-                                             QDir::toNativeSeparators(dir.filePath(copyName))))
-            return 1;
-        informer.shown.clear();
-        const QString warning = uncopiedOriginalReplacedMessage(path());
-        informer.onShow = [&] {
-            if (informer.shown.last().text == warning)
-                fileWhenWarned = readFile();
-        };
-        const auto save = [this] { GetParam().byDeletion ? deleteTicked(desk) : enter(); };
-        save();
-        if (timesShown(warning) != 1 || fileWhenWarned != found)
-            return 2;
-        informer.shown.clear();
-        save();
-        return timesShown(warning) == 0 ? 0 : 3;
-    });
-    setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const int result = runWithStoreAccess(
+        QFile::ReadOwner | QFile::ExeOwner, QFile::ReadOwner | QFile::WriteOwner, [&] {
+            startupLoad(desk);
+            if (informer.shown.size() != 1 ||
+                !informer.shown[0].text.contains(u"无法把原来的文件复制为：\r\n"_s +
+                                                 QDir::toNativeSeparators(dir.filePath(copyName))))
+                return 1;
+            informer.shown.clear();
+            const QString warning = uncopiedOriginalReplacedMessage(path());
+            informer.onShow = [&] {
+                if (informer.shown.last().text == warning)
+                    fileWhenWarned = readFile();
+            };
+            const auto save = [this] { GetParam().byDeletion ? deleteTicked(desk) : enter(); };
+            save();
+            if (timesShown(warning) != 1 || fileWhenWarned != found)
+                return 2;
+            informer.shown.clear();
+            save();
+            return timesShown(warning) == 0 ? 0 : 3;
+        });
     EXPECT_EQ(result, 0) << "1: not told at start, 2: not told once before the first save, "
                             "3: told again";
     EXPECT_TRUE(readFile().startsWith(kGbkRegister)) << "then saved";
