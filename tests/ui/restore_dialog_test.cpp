@@ -223,8 +223,10 @@ protected:
     }
 
     static QWidget* openMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+    // Open and active: only then do the user's keys reach it, rather than the window's.
     static QWidget* openDialog() {
-        return qobject_cast<RestoreDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<RestoreDialog*>(QApplication::activeModalWidget());
+        return dialog && QApplication::activeWindow() == dialog ? dialog : nullptr;
     }
 
     void deleteFirstRow() {
