@@ -7,8 +7,8 @@
 
 BenchDesk::BenchDesk()
     : clock({kBenchToday.year(), kBenchToday.month(), kBenchToday.day(), 10, 30, 0}),
-      desk{table, fields, informer, clock, storeFile()} {
-    view.setModel(&table);
+      desk{table, fields, informer, clock, storeFile()}, states(table, clock) {
+    view.setModel(&states);
     view.resize(800, 400);
     view.show();
 }

@@ -3,12 +3,14 @@
 #include "fakes.h"
 #include "records/record_table.h"
 #include "records/register_desk.h"
+#include "ui/due_state_look.h"
 
 #include <QTableView>
 #include <QTemporaryDir>
 
 // A register desk on a real store file in a fresh directory, its table shown in a list
-// view as the window shows it, so that every model signal reaches a view.
+// view through the due states as the window shows it, so that every model signal reaches a
+// view.
 struct BenchDesk {
     BenchDesk();
 
@@ -24,4 +26,5 @@ struct BenchDesk {
     FakeInformer informer;
     FixedClock clock;
     RegisterDesk desk;
+    DueStateLookModel states;
 };

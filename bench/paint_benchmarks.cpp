@@ -1,7 +1,7 @@
 #include "bench_desk.h"
 #include "bench_registry.h"
-#include "operations/due_state.h"
 #include "ui/due_state_delegate.h"
+#include "ui/due_state_look.h"
 #include "ui/list_background.h"
 #include "ui/record_list.h"
 
@@ -15,10 +15,10 @@ namespace {
 void paint(benchmark::State& state, bool withStates) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
-    RecordList list(bench.table, nullptr);
+    RecordList list(withStates ? static_cast<QAbstractItemModel&>(bench.states) : bench.table,
+                    nullptr);
     if (withStates)
-        list.setItemDelegateForColumn(columnIndex(Column::DueDate),
-                                      new DueStateDelegate(bench.clock, &list));
+        list.setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(&list));
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());
     list.show();
@@ -28,12 +28,15 @@ void paint(benchmark::State& state, bool withStates) {
         list.viewport()->render(&screen);
 }
 
-// The three counts of the 今日到期 tooltip over the whole register.
+// The three counts of the 今日到期 tooltip over the whole register, read afresh as after a
+// change of the table or the day.
 void dueCounts(benchmark::State& state) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(countDueStates(bench.table, bench.clock.currentDateTime().date()));
+    for (auto _ : state) {
+        bench.states.dayTurned();
+        benchmark::DoNotOptimize(bench.states.counts(bench.states.today()));
+    }
 }
 
 } // namespace

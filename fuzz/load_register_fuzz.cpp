@@ -27,7 +27,7 @@ Loaded load(const QString& path, const QByteArray& bytes) {
         std::abort();
     for (int row = 0; row < table.rowCount(); ++row) {
         for (const Column column : kColumns)
-            loaded.cells.append(table.cellText(row, column).toByteArray());
+            loaded.cells.append(table.cellText(row, column));
     }
     return loaded;
 }

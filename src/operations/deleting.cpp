@@ -56,7 +56,7 @@ QList<QByteArray> deleteRowsWhere(RecordTable& table, const std::function<bool(i
     for (int row = 0; row < table.rowCount(); ++row) {
         doomed[row] = test(row);
         if (doomed[row])
-            removed.append(table.storeLine(row).toByteArray());
+            removed.append(table.row(row).line());
     }
     table.deleteRows(doomed);
     return removed;

@@ -73,79 +73,73 @@ std::optional<int> clockYear(QByteArrayView digits) {
 // 29 February can lie up to eight years away (2096 to 2104).
 constexpr int kYearsToSearch = 8;
 
-// Reads cells against one day, taken apart into its year, month and day once: QDate works
-// them out afresh at every call, which was most of what counting a large register cost.
-class DueStateReader {
-public:
-    explicit DueStateReader(const QDate& today)
-        : today_(today), year_(today.year()), month_(today.month()), day_(today.day()) {}
+} // namespace
 
-    DueReading read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const {
-        // As 今日到期 reads it: a note kept after a separator is no part of the date.
-        const QByteArrayView dueDate = dueDateWithoutNote(dueDateCell);
-        MonthDay first;
-        std::optional<int> firstYear;
-        for (CharacterWalk walk(dueDate); !walk.atEnd(); walk.next()) {
-            // Most characters start no number: passed over without a call.
-            const char lead = dueDate[walk.position()];
-            if (lead < '1' || lead > '9')
+DueStateReader::DueStateReader(const QDate& today)
+    : today_(today), year_(today.year()), month_(today.month()), day_(today.day()) {
+}
+
+DueReading DueStateReader::read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const {
+    // As 今日到期 reads it: a note kept after a separator is no part of the date.
+    const QByteArrayView dueDate = dueDateWithoutNote(dueDateCell);
+    MonthDay first;
+    std::optional<int> firstYear;
+    for (CharacterWalk walk(dueDate); !walk.atEnd(); walk.next()) {
+        // Most characters start no number: passed over without a call.
+        const char lead = dueDate[walk.position()];
+        if (lead < '1' || lead > '9')
+            continue;
+        const MonthDay monthDay = monthDayAt(dueDate, walk.position());
+        if (!monthDay)
+            continue;
+        const LeadIn leadIn = walk.leadIn();
+        if (leadIn.kind == LeadIn::Digit)
+            continue;
+        std::optional<int> year;
+        if (leadIn.kind == LeadIn::Year) {
+            year = clockYear(leadIn.year);
+            if (!year || !QDate::isValid(*year, monthDay.month, monthDay.day))
                 continue;
-            const MonthDay monthDay = monthDayAt(dueDate, walk.position());
-            if (!monthDay)
-                continue;
-            const LeadIn leadIn = walk.leadIn();
-            if (leadIn.kind == LeadIn::Digit)
-                continue;
-            std::optional<int> year;
-            if (leadIn.kind == LeadIn::Year) {
-                year = clockYear(leadIn.year);
-                if (!year || !QDate::isValid(*year, monthDay.month, monthDay.day))
-                    continue;
-            }
-            if (monthDay.month == month_ && monthDay.day == day_ && (!year || *year == year_))
-                return {DueState::Today, today_};
-            if (!first) {
-                first = monthDay;
-                firstYear = year;
-            }
         }
-        if (!first)
-            return {};
-        const QDate date = firstYear ? QDate(*firstYear, first.month, first.day)
-                                     : dateWithoutYear(first, moldingDateCell);
-        const qint64 days = today_.daysTo(date);
-        if (days < 0)
-            return {DueState::Overdue, date};
-        return {days <= kSoonDays ? DueState::Soon : DueState::Later, date};
+        if (monthDay.month == month_ && monthDay.day == day_ && (!year || *year == year_))
+            return {DueState::Today, today_};
+        if (!first) {
+            first = monthDay;
+            firstYear = year;
+        }
     }
+    if (!first)
+        return {};
+    const QDate date = firstYear ? QDate(*firstYear, first.month, first.day)
+                                 : dateWithoutYear(first.month, first.day, moldingDateCell);
+    const qint64 days = today_.daysTo(date);
+    if (days < 0)
+        return {DueState::Overdue, date};
+    return {days <= kSoonDays ? DueState::Soon : DueState::Later, date};
+}
 
-private:
-    QDate dateWithoutYear(const MonthDay& monthDay, QByteArrayView moldingDateCell) const {
-        if (const MoldingDay molded = readMoldingDay(moldingDateCell); molded.year != 0) {
-            // A year written alone stands for its first day.
-            const QDate moldedOn = molded.day.isNull() ? QDate(molded.year, 1, 1) : molded.day;
-            for (int year = molded.year; year <= molded.year + kYearsToSearch; ++year) {
-                const QDate candidate(year, monthDay.month, monthDay.day);
-                if (candidate.isValid() && candidate >= moldedOn)
-                    return candidate;
-            }
+QDate DueStateReader::dateWithoutYear(int month, int day, QByteArrayView moldingDateCell) const {
+    if (const MoldingDay molded = readMoldingDay(moldingDateCell); molded.year != 0) {
+        // A year written alone stands for its first day.
+        const QDate moldedOn = molded.day.isNull() ? QDate(molded.year, 1, 1) : molded.day;
+        for (int year = molded.year; year <= molded.year + kYearsToSearch; ++year) {
+            const QDate candidate(year, month, day);
+            if (candidate.isValid() && candidate >= moldedOn)
+                return candidate;
         }
-        QDate nearest;
-        for (int year = year_ - kYearsToSearch; year <= year_ + kYearsToSearch; ++year) {
-            const QDate candidate(year, monthDay.month, monthDay.day);
-            // The earlier of two equally near dates: an overdue test is the louder warning.
-            if (candidate.isValid() && (nearest.isNull() || std::abs(today_.daysTo(candidate)) <
-                                                                std::abs(today_.daysTo(nearest))))
-                nearest = candidate;
-        }
-        return nearest;
     }
+    QDate nearest;
+    for (int year = year_ - kYearsToSearch; year <= year_ + kYearsToSearch; ++year) {
+        const QDate candidate(year, month, day);
+        // The earlier of two equally near dates: an overdue test is the louder warning.
+        if (candidate.isValid() && (nearest.isNull() || std::abs(today_.daysTo(candidate)) <
+                                                            std::abs(today_.daysTo(nearest))))
+            nearest = candidate;
+    }
+    return nearest;
+}
 
-    QDate today_;
-    int year_;
-    int month_;
-    int day_;
-};
+namespace {
 
 const char16_t* const kWeekdays[8] = {u"",       u"星期一", u"星期二", u"星期三",
                                       u"星期四", u"星期五", u"星期六", u"星期日"};
@@ -155,11 +149,6 @@ const char16_t* const kWeekdays[8] = {u"",       u"星期一", u"星期二", u"�
 DueReading readDueState(QByteArrayView dueDateCell, QByteArrayView moldingDateCell,
                         const QDate& today) {
     return DueStateReader(today).read(dueDateCell, moldingDateCell);
-}
-
-DueReading readDueState(const RecordTable& table, int row, const QDate& today) {
-    return readDueState(table.cellText(row, Column::DueDate),
-                        table.cellText(row, Column::MoldingDate), today);
 }
 
 QByteArray dueStateTip(const DueReading& reading, const QDate& today) {
@@ -182,30 +171,6 @@ QByteArray dueStateTip(const DueReading& reading, const QDate& today) {
         break;
     }
     return toGbk(u"今日到期无法找到这个日期");
-}
-
-DueCounts countDueStates(const RecordTable& table, const QDate& today) {
-    const DueStateReader reader(today);
-    DueCounts counts;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        const DueReading reading = reader.read(table.cellText(row, Column::DueDate),
-                                               table.cellText(row, Column::MoldingDate));
-        switch (reading.state) {
-        case DueState::Today:
-            ++counts.today;
-            break;
-        case DueState::Overdue:
-            ++counts.overdue;
-            break;
-        case DueState::Soon:
-            ++counts.soon;
-            break;
-        case DueState::Later:
-        case DueState::NeverFound:
-            break;
-        }
-    }
-    return counts;
 }
 
 QByteArray dueCountsTip(const DueCounts& counts) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/record_table.h"
-
 #include <QByteArray>
 #include <QDate>
 
@@ -22,7 +20,25 @@ struct DueReading {
 // year of entry; failing that, it is the one of that month and day nearest to today.
 DueReading readDueState(QByteArrayView dueDateCell, QByteArrayView moldingDateCell,
                         const QDate& today);
-DueReading readDueState(const RecordTable& table, int row, const QDate& today);
+
+// readDueState against one day for many rows: the day is taken apart into its year, month and
+// day once, as QDate works them out afresh at every call, which was most of what reading a
+// large register cost.
+class DueStateReader {
+public:
+    explicit DueStateReader(const QDate& today);
+
+    const QDate& today() const { return today_; }
+    DueReading read(QByteArrayView dueDateCell, QByteArrayView moldingDateCell) const;
+
+private:
+    QDate dateWithoutYear(int month, int day, QByteArrayView moldingDateCell) const;
+
+    QDate today_;
+    int year_;
+    int month_;
+    int day_;
+};
 
 // The state in words, with the date read: 已逾期 3 天（2026年1月11日）, 今天到期,
 // 2 天后到期（1月16日 星期五）, 今日到期无法找到这个日期.
@@ -33,8 +49,6 @@ struct DueCounts {
     int overdue = 0;
     int soon = 0;
 };
-
-DueCounts countDueStates(const RecordTable& table, const QDate& today);
 
 // 今天到期 N 个，已逾期 M 个，三天内到期 K 个.
 QByteArray dueCountsTip(const DueCounts& counts);

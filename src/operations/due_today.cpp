@@ -32,7 +32,8 @@ bool isDueToday(QByteArrayView dueDateCell, const QDate& today) {
 }
 
 bool isDueToday(const RecordTable& table, int row, const DueTodayRule& rule) {
-    return rule.holdsFor(table.cellText(row, Column::DueDate));
+    const RegisterLine line = table.row(row);
+    return rule.holdsFor(line.cell(Column::DueDate));
 }
 
 void reportDueToday(RegisterDesk& desk) {

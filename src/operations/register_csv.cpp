@@ -41,7 +41,8 @@ void appendLine(QByteArray& csv, const CsvLine& fields) {
 
 } // namespace
 
-QByteArray registerCsv(const RecordTable& table, const QDate& today) {
+QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
+    const RecordTable& table = states.table();
     std::array<QByteArray, kColumnCount + 1> titles;
     for (const Column column : kColumns)
         titles[columnIndex(column)] = toGbk(
@@ -53,10 +54,10 @@ QByteArray registerCsv(const RecordTable& table, const QDate& today) {
     std::copy(titles.begin(), titles.end(), line.begin());
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
-        // The one place where the export reads a row's due state.
-        const QByteArray state = dueStateWords(readDueState(table, row, today), today);
+        const QByteArray state = dueStateWords(states.reading(row, today), today);
+        const RegisterLine record = table.row(row);
         for (const Column column : kColumns)
-            line[columnIndex(column)] = table.cellText(row, column);
+            line[columnIndex(column)] = record.cell(column);
         line[kColumnCount] = state;
         appendLine(csv, line);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/record_table.h"
+#include "operations/due_state_model.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,4 +11,4 @@
 // due state in words. Every line ends in "\r\n". A field that holds a comma, a double quote,
 // a carriage return or a line feed stands in double quotes, its own quotes doubled; every
 // other field stands as it is.
-QByteArray registerCsv(const RecordTable& table, const QDate& today);
+QByteArray registerCsv(const DueStateModel& states, const QDate& today);

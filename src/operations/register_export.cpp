@@ -11,10 +11,11 @@ QString csvExportName(const QDate& today) {
     return u"试块登记表-"_s + today.toString(u"yyyyMMdd"_s) + u".csv"_s;
 }
 
-bool exportRegisterAsCsv(RegisterDesk& desk, const QString& file, const QDate& today) {
+bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const QString& file,
+                         const QDate& today) {
     // Written beside the file under another name and renamed over it once whole.
     QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(registerCsv(desk.table, today)) >= 0 &&
+    if (out.open(QIODevice::WriteOnly) && out.write(registerCsv(states, today)) >= 0 &&
         out.commit())
         return true;
     desk.informer.notify(u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +

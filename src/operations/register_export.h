@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operations/due_state_model.h"
 #include "records/register_desk.h"
 
 #include <QDate>
@@ -11,4 +12,5 @@ QString csvExportName(const QDate& today);
 // 导出为 CSV: writes the register as CSV, its due states as of today, to the file, whole or
 // not at all: a write that fails leaves the file as it was and tells the user, naming it.
 // True when the file holds the export.
-bool exportRegisterAsCsv(RegisterDesk& desk, const QString& file, const QDate& today);
+bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const QString& file,
+                         const QDate& today);

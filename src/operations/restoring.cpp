@@ -25,14 +25,14 @@ RestoreAllowance::RestoreAllowance(const DeletionLogContent& log, const RecordTa
             continue;
         inEntry.clear();
         for (const RegisterLine& row : entry.rows)
-            ++inEntry[row.line().toByteArray()];
+            ++inEntry[row.line()];
         for (auto count = inEntry.cbegin(); count != inEntry.cend(); ++count) {
             int& most = spare_[count.key()];
             most = std::max(most, count.value());
         }
     }
     for (int row = 0; row < table.rowCount(); ++row) {
-        const auto found = spare_.find(lookUpKey(table.storeLine(row)));
+        const auto found = spare_.find(lookUpKey(table.row(row).line()));
         if (found != spare_.end() && *found > 0)
             --*found;
     }
@@ -59,12 +59,12 @@ void restoreDeletedRows(RegisterDesk& desk, const DeletionLogContent& log,
         if (entry.restore || place.row < 0 || std::size_t(place.row) >= entry.rows.size())
             continue;
         const RegisterLine& row = entry.rows[place.row];
-        int& count = taken[row.line().toByteArray()];
+        int& count = taken[row.line()];
         if (count >= allowance.spare(row.line()))
             continue;
         ++count;
         rows.push_back(row);
-        lines.append(row.line().toByteArray());
+        lines.append(row.line());
     }
     if (rows.empty())
         return;

@@ -1,7 +1,6 @@
 #include "operations/test_sheet.h"
 
 #include "dates/text_forms.h"
-#include "operations/due_state.h"
 #include "operations/due_state_words.h"
 #include "records/gbk_text.h"
 
@@ -12,13 +11,14 @@ namespace {
 SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue) {
     SheetRow result{{}, std::move(overdue)};
     for (const Column column : kColumns)
-        result.cells[column] = table.cellText(row, column).toByteArray();
+        result.cells[column] = table.cellText(row, column);
     return result;
 }
 
 } // namespace
 
-TestSheet testSheet(const RecordTable& table, const QDate& today) {
+TestSheet testSheet(const DueStateModel& states, const QDate& today) {
+    const RecordTable& table = states.table();
     QList<SheetRow> dueToday;
     struct Overdue {
         QDate date;
@@ -26,8 +26,7 @@ TestSheet testSheet(const RecordTable& table, const QDate& today) {
     };
     QList<Overdue> overdue;
     for (int row = 0; row < table.rowCount(); ++row) {
-        // The one place where the sheet reads a row's due state.
-        const DueReading reading = readDueState(table, row, today);
+        const DueReading reading = states.reading(row, today);
         if (reading.state == DueState::Today)
             dueToday.append(sheetRow(table, row, {}));
         else if (reading.state == DueState::Overdue)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/record_table.h"
+#include "operations/due_state_model.h"
 #include "records/specimen_record.h"
 
 #include <QByteArray>
@@ -40,4 +40,4 @@ struct TestSheet {
 };
 
 // Today's rows are exactly those that 今日到期 lists.
-TestSheet testSheet(const RecordTable& table, const QDate& today);
+TestSheet testSheet(const DueStateModel& states, const QDate& today);

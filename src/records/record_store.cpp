@@ -76,12 +76,12 @@ QByteArray registerText(const RecordTable& table) {
     const int rows = table.rowCount();
     qsizetype size = qsizetype(rows) * kLineEnd.size();
     for (int row = 0; row < rows; ++row)
-        size += table.storeLine(row).size();
+        size += table.row(row).line().size();
 
     QByteArray bytes(size, Qt::Uninitialized);
     char* out = bytes.data();
     for (int row = 0; row < rows; ++row) {
-        const QByteArrayView line = table.storeLine(row);
+        const QByteArray line = table.row(row).line();
         out = std::copy(line.begin(), line.end(), out);
         out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
     }
@@ -229,7 +229,7 @@ bool saveWritesBack(const RecordTable& table, QByteArrayView bytes) {
         return true;
     };
     for (int row = 0; row < table.rowCount(); ++row) {
-        if (!follows(table.storeLine(row)))
+        if (!follows(table.row(row).line()))
             return false;
         // The last line's line end alone may be missing: a line added by hand at the end.
         if (!follows(kLineEnd))

@@ -68,6 +68,10 @@ void RecordTable::setCell(int row, Column column, QByteArrayView text) {
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, GbkRole});
 }
 
+QByteArray RecordTable::cellText(int row, Column column) const {
+    return hasRow(row) ? rows_[row].cell(column).toByteArray() : QByteArray();
+}
+
 void RecordTable::deleteRow(int row) {
     if (!hasRow(row))
         return;

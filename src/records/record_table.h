@@ -31,15 +31,11 @@ public:
     void appendRows(const std::vector<SpecimenRecord>& records);
     void appendRows(std::vector<RegisterLine> lines);
     void setCell(int row, Column column, QByteArrayView text);
-    // A view into the table, valid until the table next changes. Inline and uncopied: a
-    // call and a copy per cell were most of what saving a large register cost.
-    QByteArrayView cellText(int row, Column column) const {
-        return hasRow(row) ? rows_[row].cell(column) : QByteArrayView();
-    }
-    // The row as the store file's line holds it, without the line end.
-    QByteArrayView storeLine(int row) const {
-        return hasRow(row) ? rows_[row].line() : QByteArrayView();
-    }
+    // The row as a value that shares the table's bytes: handed out without a copy, since a
+    // copy per cell was most of what saving a large register cost, and unchanged by whatever
+    // later happens to the table. An empty row where there is none.
+    RegisterLine row(int row) const { return hasRow(row) ? rows_[row] : RegisterLine(); }
+    QByteArray cellText(int row, Column column) const;
     void deleteRow(int row);
     void deleteRows(const std::vector<bool>& doomed);
     void clearRows();

@@ -33,6 +33,9 @@ inline QByteArrayView dueDateWithoutNote(QByteArrayView dueDateCell) {
 
 // One row's six cells held as the store file's line for them, the cells joined by the
 // separator: a row costs one allocation instead of six, and saving copies each line whole.
+// A copy shares the bytes until either changes, so a row handed out as a value costs no copy
+// and stays as it was whatever later happens to the table it came from. Views into a row
+// are taken from a row the caller holds: a temporary's would not outlive the statement.
 class RegisterLine {
 public:
     // Six empty cells.
@@ -41,12 +44,14 @@ public:
     explicit RegisterLine(std::span<const QByteArrayView> cells);
     explicit RegisterLine(const SpecimenRecord& record) : RegisterLine(cellViews(record)) {}
 
-    QByteArrayView cell(Column column) const {
+    QByteArrayView cell(Column column) const& {
         const int at = columnIndex(column);
         const qsizetype start = at == 0 ? 0 : ends_[at - 1] + kCellSeparator.size();
         return QByteArrayView(line_).sliced(start, ends_[at] - start);
     }
-    QByteArrayView line() const { return line_; }
+    QByteArrayView cell(Column column) const&& = delete;
+    // The line without its line end.
+    QByteArray line() const { return line_; }
     void setCell(Column column, QByteArrayView text);
 
 private:

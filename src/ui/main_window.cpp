@@ -92,8 +92,8 @@ QDateTime asQDateTime(const DateTime& moment) {
 MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* registerLock)
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      desk_{table_, *this, *this, clock, storeFile}, registerLock_(registerLock),
-      dayWatch_(clock, [this] { list_->viewport()->update(); }) {
+      desk_{table_, *this, *this, clock, storeFile}, dueStates_(table_, clock),
+      registerLock_(registerLock), dayWatch_(clock, [this] { dueStates_.dayTurned(); }) {
     // A parentless tool window would otherwise not end the program when it closes.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Quorvel  Halvaren ---- Venlor"));
@@ -111,11 +111,10 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
 }
 
 void MainWindow::buildControls() {
-    list_ = new RecordList(table_, this);
+    list_ = new RecordList(dueStates_, this);
     list_->setObjectName(QStringLiteral("recordList"));
     list_->setGeometry(8, 8, 472, 392);
-    list_->setItemDelegateForColumn(columnIndex(Column::DueDate),
-                                    new DueStateDelegate(desk_.clock, list_));
+    list_->setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(list_));
 
     for (std::size_t role = 0; role < fields_.size(); ++role) {
         auto* field = new QLineEdit(this);
@@ -152,7 +151,7 @@ void MainWindow::buildControls() {
     buttons_.remove = addButton(group, "deleteButton", u"删除", {80, 24, 64, 32});
     buttons_.dueToday = addButton(group, "dueTodayButton", u"今日到期", {152, 24, 64, 32});
     buttons_.removeDue = addButton(group, "deleteDueButton", u"删除到期", {224, 24, 64, 32});
-    new DueCountsTip(*buttons_.dueToday, table_, desk_.clock);
+    new DueCountsTip(*buttons_.dueToday, dueStates_);
 
     new WindowKeys(*this, {field(Column::Number), field(Column::Groups), field(Column::Location),
                            field(Column::Age), field(Column::MoldingDate), picker_, buttons_.about,
@@ -192,15 +191,14 @@ void MainWindow::buildListMenu() {
     };
     addMenuAction(u"恢复已删除的试块…", QKeySequence(),
                   [this] { restoreFromDeletionLog(desk_, this); });
-    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-        previewTestSheet(testSheet(table_, desk_.clock.currentDateTime().date()), this);
-    });
+    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P),
+                  [this] { previewTestSheet(testSheet(dueStates_, dueStates_.today()), this); });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.
-        const QDate today = desk_.clock.currentDateTime().date();
+        const QDate today = dueStates_.today();
         const QString file = askCsvFile(this, csvExportName(today));
         if (!file.isEmpty())
-            exportRegisterAsCsv(desk_, file, today);
+            exportRegisterAsCsv(desk_, dueStates_, file, today);
     });
 
     list_->setContextMenuPolicy(Qt::CustomContextMenu);

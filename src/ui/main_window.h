@@ -6,6 +6,7 @@
 #include "interfaces/informer.h"
 #include "records/record_table.h"
 #include "records/register_desk.h"
+#include "ui/due_state_look.h"
 
 #include <QList>
 #include <QString>
@@ -47,6 +48,7 @@ private:
 
     RecordTable table_;
     RegisterDesk desk_;
+    DueStateLookModel dueStates_;
     QLockFile* registerLock_;
     DayWatch dayWatch_;
     std::array<QLineEdit*, kColumnCount> fields_{};

@@ -11,7 +11,7 @@ namespace {
 constexpr quintptr kHeadingId = 0;
 
 QByteArray lineKey(const RegisterLine& line) {
-    return line.line().toByteArray();
+    return line.line();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "operations/due_state.h"
 
 #include "dates/text_forms.h"
-#include "desk_fixture.h"
+#include "fakes.h"
 #include "operations/due_today.h"
 
 #include <QRandomGenerator>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -277,29 +279,5 @@ INSTANTIATE_TEST_SUITE_P(
                     TipCase{k14Jan2026, u"1月18日", u"4 天后到期（1月18日 星期日）"},
                     TipCase{k14Jan2026, u"7月85日", u"今日到期无法找到这个日期"},
                     TipCase{k14Jan2026, u"", u"今日到期无法找到这个日期"}));
-
-class DueCountsTest : public DeskTest {};
-
-TEST_F(DueCountsTest, CountTheStatesAndTodayIsWhat今日到期Lists) {
-    clock.now = {2026, 1, 14, 10, 30, 0};
-    addRows({{"1", gbk(u"1月14日")},
-             {"2", gbk(u"1月11日")},
-             {"3", gbk(u"1月16日")},
-             {"4", gbk(u"2月11日")},
-             {"5", gbk(u"7月85日")},
-             {"6", gbk(u"2026年1月14日")},
-             {"7", gbk(u"2025年1月14日")},
-             {"8", gbk(u"1月17日")},
-             {"9", gbk(u"1月18日")}});
-    const DueCounts counts = countDueStates(table, QDate(2026, 1, 14));
-    EXPECT_EQ(counts.today, 2);
-    EXPECT_EQ(counts.overdue, 2);
-    EXPECT_EQ(counts.soon, 2);
-    EXPECT_EQ(dueCountsTip(counts), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个"));
-    reportDueToday(desk);
-    EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\n1\r\n6\r\n"_s);
-    EXPECT_EQ(dueCountsTip(countDueStates(RecordTable(), QDate(2026, 1, 14))),
-              gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个"));
-}
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
     SpecimenRecord lastRow() const {
         SpecimenRecord record;
         for (const Column column : kColumns)
-            record[column] = table.cellText(table.rowCount() - 1, column).toByteArray();
+            record[column] = table.cellText(table.rowCount() - 1, column);
         return record;
     }
 

@@ -29,8 +29,8 @@ class RegisterCsv : public testing::TestWithParam<CsvCase> {};
 TEST_P(RegisterCsv, WritesTheHeaderAndEveryRowInListOrder) {
     RecordTable table;
     table.appendRows(GetParam().rows);
-    // 5 January 2026.
-    const QByteArray csv = registerCsv(table, QDate(2026, 1, 5));
+    const FixedClock clock{{2026, 1, 5, 10, 30, 0}};
+    const QByteArray csv = registerCsv(DueStateModel(table, clock), clock.now.date());
     EXPECT_EQ(csv, kHeader + GetParam().lines) << fromGbk(csv).toStdString();
 }
 

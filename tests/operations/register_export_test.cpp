@@ -12,6 +12,8 @@ namespace {
 
 class ExportRegister : public DeskTest {
 protected:
+    DueStateModel states{table, clock};
+
     QString exportPath() const { return dir.filePath(u"导出.csv"_s); }
 
     QByteArray readExport() const {
@@ -34,9 +36,9 @@ TEST_F(ExportRegister, WritesTheRegisterOverAnOlderFileAndNothingElse) {
     addRows({{"1", gbk(u"1月5日")}, {"2", gbk(u"1月3日")}});
     for (const char* round : {"a new file", "over the file of the first round"}) {
         SCOPED_TRACE(round);
-        const QByteArray expected = registerCsv(table, clock.now.date());
+        const QByteArray expected = registerCsv(states, clock.now.date());
         ASSERT_TRUE(expected.contains(gbk(u"已逾期 2 天")));
-        EXPECT_TRUE(exportRegisterAsCsv(desk, exportPath(), clock.now.date()));
+        EXPECT_TRUE(exportRegisterAsCsv(desk, states, exportPath(), clock.now.date()));
         EXPECT_EQ(readExport(), expected);
         EXPECT_TRUE(informer.shown.isEmpty());
         EXPECT_EQ(folder(), QStringList{u"导出.csv"_s});
@@ -74,7 +76,7 @@ TEST_F(ExportRegister, AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas) {
         const QString message = u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
                                 u"\r\n登记表没有导出，这个文件保持原样。"_s;
         const int result = runAsOrdinaryUser([&] {
-            if (exportRegisterAsCsv(desk, file, clock.now.date()))
+            if (exportRegisterAsCsv(desk, states, file, clock.now.date()))
                 return 1;
             if (informer.shown.size() != 1 || informer.shown[0].title != u"提示"_s)
                 return 2;

@@ -32,7 +32,10 @@ QList<QByteArray> gbkLines(std::initializer_list<const char16_t*> texts) {
     return lines;
 }
 
-class TestSheetContent : public DeskTest {};
+class TestSheetContent : public DeskTest {
+protected:
+    DueStateModel states{table, clock};
+};
 
 TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestFirst) {
     // 5 January 2026; every row molded on 8 December 2025.
@@ -46,7 +49,7 @@ TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestF
              {"H", gbk(u"7月85日")},
              {"I", gbk(u"1月3日")},
              {"J", gbk(u"2026年1月5日")}});
-    const TestSheet sheet = testSheet(table, clock.now.date());
+    const TestSheet sheet = testSheet(states, clock.now.date());
 
     EXPECT_EQ(sheet.title, gbk(u"今日试压单（2026年1月5日）"));
     EXPECT_EQ(outline(sheet),
@@ -61,7 +64,7 @@ TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestF
     // Rows carry their six cells whole, under the list's titles.
     const SheetRow& row = sheet.sections.at(0).rows.at(1);
     for (const Column column : kColumns) {
-        EXPECT_EQ(row.cells[column], table.cellText(4, column).toByteArray());
+        EXPECT_EQ(row.cells[column], table.cellText(4, column));
         EXPECT_EQ(fromGbk(sheet.columnTitles[columnIndex(column)]),
                   table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole));
     }
@@ -93,7 +96,7 @@ TEST_F(TestSheetContent, SaysWhatIsMissing) {
         SCOPED_TRACE(name);
         table.clearRows();
         addRows(rows);
-        EXPECT_EQ(outline(testSheet(table, clock.now.date())), expected);
+        EXPECT_EQ(outline(testSheet(states, clock.now.date())), expected);
     }
 }
 
@@ -107,7 +110,7 @@ TEST_F(TestSheetContent, OverdueRowsOfOneDayKeepTheirListOrder) {
         for (int n = parity; n < 40; n += 2)
             expected.append("  " + QByteArray::number(n) +
                             (parity ? gbk(u" 已逾期 1 天") : gbk(u" 已逾期 2 天")));
-    EXPECT_EQ(outline(testSheet(table, clock.now.date())).mid(3, 40), expected);
+    EXPECT_EQ(outline(testSheet(states, clock.now.date())).mid(3, 40), expected);
 }
 
 } // namespace

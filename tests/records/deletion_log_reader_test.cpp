@@ -42,7 +42,7 @@ QList<Entry> entriesOf(const DeletionLogContent& content) {
     for (const LogEntry& entry : content.entries) {
         QList<QByteArray> lines;
         for (const RegisterLine& logged : entry.rows)
-            lines.append(logged.line().toByteArray());
+            lines.append(logged.line());
         entries.append({entry.heading, entry.restore, lines});
     }
     return entries;

@@ -30,7 +30,7 @@ protected:
         for (int row = 0; row < table.rowCount(); ++row) {
             SpecimenRecord record;
             for (const Column column : kColumns)
-                record[column] = table.cellText(row, column).toByteArray();
+                record[column] = table.cellText(row, column);
             result.append(record);
         }
         return result;

@@ -235,7 +235,7 @@ public:
             ++nextNumber_;
             table.appendRows(std::vector<SpecimenRecord>{
                 {number, "1", toGbk(u"柱"), toGbk(u"2025年12月8日9时0分"), "28", due}});
-            unlogged_.insert(table.storeLine(table.rowCount() - 1).toByteArray());
+            unlogged_.insert(table.row(table.rowCount() - 1).line());
         }
         return bool(saveRegister(storeFile_, table));
     }

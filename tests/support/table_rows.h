@@ -10,7 +10,7 @@
 inline QList<QByteArray> specimenNumbers(const RecordTable& table) {
     QList<QByteArray> result;
     for (int row = 0; row < table.rowCount(); ++row)
-        result.append(table.cellText(row, Column::Number).toByteArray());
+        result.append(table.cellText(row, Column::Number));
     return result;
 }
 

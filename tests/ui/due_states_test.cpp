@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "ui/due_state_delegate.h"
+#include "ui/due_state_look.h"
 
 #include <QHelpEvent>
 #include <QStyleOptionViewItem>
@@ -93,7 +94,7 @@ protected:
 TEST_F(DueStatesTest, StateColoursStayReadableOnBothStripes) {
     for (const DueState state :
          {DueState::Overdue, DueState::Today, DueState::Soon, DueState::NeverFound}) {
-        const QColor colour = DueStateDelegate::lookOf(state).colour;
+        const QColor colour = dueStateLook(state).colour;
         EXPECT_GE(contrast(colour, kWhite), 4.5) << colour.name().toStdString();
         EXPECT_GE(contrast(colour, kCream), 4.5) << colour.name().toStdString();
     }
@@ -102,8 +103,8 @@ TEST_F(DueStatesTest, StateColoursStayReadableOnBothStripes) {
 TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     writeOneRowInEachState();
     openShown();
-    const LookProbe probe(clock, nullptr);
-    using Mark = DueStateDelegate::Mark;
+    const LookProbe probe;
+    using Mark = DueMark;
     std::set<std::tuple<QRgb, bool, Mark>> looks;
     std::set<Mark> marks;
     const QString dates[] = {u"2月27日"_s, u"3月2日"_s, u"3月4日"_s, u"3月30日"_s, u"7月85日"_s};
@@ -112,7 +113,9 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     for (int row = 0; row < 5; ++row) {
         const QStyleOptionViewItem option = probe.optionFor(*list(), dueCell(row));
         EXPECT_EQ(option.text, dates[row]) << "the date stays as it is";
-        const DueStateDelegate::Look look = DueStateDelegate::lookOf(states[row]);
+        EXPECT_EQ(dueCell(row).data(DueStateModel::DueStateRole).toInt(),
+                  static_cast<int>(states[row]));
+        const DueStateLook look = dueStateLook(states[row]);
         EXPECT_EQ(option.palette.color(QPalette::Text), look.colour) << row;
         EXPECT_EQ(option.font.bold(), look.bold) << row;
         looks.insert({look.colour.rgb(), look.bold, look.mark});
@@ -120,9 +123,9 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     }
     EXPECT_EQ(looks.size(), 5u) << "five states, five looks";
     EXPECT_EQ(marks.size(), 5u) << "the marks alone tell every state apart";
-    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Overdue).bold);
-    EXPECT_TRUE(DueStateDelegate::lookOf(DueState::Today).bold);
-    const DueStateDelegate::Look later = DueStateDelegate::lookOf(DueState::Later);
+    EXPECT_TRUE(dueStateLook(DueState::Overdue).bold);
+    EXPECT_TRUE(dueStateLook(DueState::Today).bold);
+    const DueStateLook later = dueStateLook(DueState::Later);
     EXPECT_EQ(std::tuple(later.colour, later.bold, later.mark),
               std::tuple(QColor(Qt::black), false, Mark::None))
         << "a later date looks as any other cell";
@@ -136,7 +139,7 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
         const std::set<QRgb> markStrip =
             coloursIn(shown, QRect(cell.left(), cell.top(), 4 + cell.height() / 2, cell.height()));
         for (const DueState state : states) {
-            const QColor colour = DueStateDelegate::lookOf(state).colour;
+            const QColor colour = dueStateLook(state).colour;
             if (state == states[row]) {
                 EXPECT_TRUE(holds(painted, colour)) << row;
                 EXPECT_EQ(holds(markStrip, colour), state != DueState::Later) << row;
@@ -191,7 +194,7 @@ TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
         << "the list is painted again at midnight";
     const QImage shown = shownList();
     EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(dueCell(1))),
-                      DueStateDelegate::lookOf(DueState::Overdue).colour));
+                      dueStateLook(DueState::Overdue).colour));
     EXPECT_EQ(cellTip(1), u"已逾期 1 天（2026年3月2日）"_s);
     EXPECT_EQ(cellTip(2), u"1 天后到期（3月4日 星期三）"_s);
     EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 2 个，三天内到期 1 个"_s);

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate k2Mar2026(2026, 3, 2);
 const QString kTitle = u"今日试压单（2026年3月2日）"_s;
 const QStringList kColumnTitles = {u"试块编号"_s, u"组数"_s,     u"部位"_s,           u"成型日期"_s,
                                    u"龄期"_s,     u"到期时间"_s, u"破坏荷载（kN）"_s, u"强度"_s,
@@ -74,7 +73,8 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         setUpSheetPrinter(printer);
-        printTestSheet(testSheet(table, k2Mar2026), printer);
+        const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
+        printTestSheet(testSheet(DueStateModel(table, clock), clock.now.date()), printer);
 
         pages = asPrinted(popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s})).split(u'\f');
         // Every page ends in a form feed.

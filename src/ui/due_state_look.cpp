@@ -1,0 +1,38 @@
+#include "ui/due_state_look.h"
+
+#include <QFont>
+
+DueStateLook dueStateLook(DueState state) {
+    // Each colour keeps a contrast of at least 4.5:1 on both stripes of the list.
+    switch (state) {
+    case DueState::Overdue:
+        return {QColor(176, 0, 32), true, DueMark::Triangle};
+    case DueState::Today:
+        return {QColor(158, 66, 0), true, DueMark::Dot};
+    case DueState::Soon:
+        return {QColor(0, 84, 166), false, DueMark::Ring};
+    case DueState::NeverFound:
+        return {QColor(112, 48, 160), false, DueMark::Question};
+    case DueState::Later:
+        break;
+    }
+    return {QColor(Qt::black), false, DueMark::None};
+}
+
+QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
+    if (index.column() != columnIndex(Column::DueDate) ||
+        (role != Qt::ForegroundRole && role != Qt::FontRole))
+        return DueStateModel::data(index, role);
+    const QVariant state = DueStateModel::data(index, DueStateRole);
+    if (!state.isValid())
+        return {};
+    const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()));
+    if (role == Qt::ForegroundRole)
+        return look.colour;
+    if (!look.bold)
+        return {};
+    // Only the weight is set: the view's own font gives the rest.
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "operations/due_state_model.h"
+
+#include <QColor>
+
+// Overdue, today and soon each in a colour of their own, told apart without colour too by
+// their weight and a small mark in front of the date; a date that 今日到期 can never find is
+// marked as such; a later date looks as any other cell.
+enum class DueMark { None, Triangle, Dot, Ring, Question };
+
+struct DueStateLook {
+    QColor colour;
+    bool bold;
+    DueMark mark;
+};
+
+DueStateLook dueStateLook(DueState state);
+
+// The due states as the list shows them: the due-date column also answers the colour and the
+// weight of its state's look; the delegate draws the mark.
+class DueStateLookModel : public DueStateModel {
+    Q_OBJECT
+
+public:
+    using DueStateModel::DueStateModel;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+};

@@ -1,0 +1,103 @@
+#include "operations/due_state_model.h"
+
+#include "desk_fixture.h"
+#include "operations/due_today.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DueStateModelTest : public DeskTest {
+protected:
+    // Today is 14 January 2026.
+    DueStateModelTest() { clock.now = {2026, 1, 14, 10, 30, 0}; }
+
+    DueState stateOf(int row) const {
+        return static_cast<DueState>(states.index(row, columnIndex(Column::DueDate))
+                                         .data(DueStateModel::DueStateRole)
+                                         .toInt());
+    }
+
+    DueCounts counts() const { return states.counts(states.today()); }
+
+    DueStateModel states{table, clock};
+    QAbstractItemModelTester statesTester{&states,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(DueStateModelTest, CountsTheStatesAndTodayIsWhat今日到期Lists) {
+    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个"));
+    addRows({{"1", gbk(u"1月14日")},
+             {"2", gbk(u"1月11日")},
+             {"3", gbk(u"1月16日")},
+             {"4", gbk(u"2月11日")},
+             {"5", gbk(u"7月85日")},
+             {"6", gbk(u"2026年1月14日")},
+             {"7", gbk(u"2025年1月14日")},
+             {"8", gbk(u"1月17日")},
+             {"9", gbk(u"1月18日")}});
+    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个"));
+    reportDueToday(desk);
+    EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\n1\r\n6\r\n"_s);
+}
+
+TEST_F(DueStateModelTest, AnswersTheStateAndItsWordsOnTheDueDateAlone) {
+    addRows({{"A7", gbk(u"1月11日")}});
+    const QModelIndex due = states.index(0, columnIndex(Column::DueDate));
+    EXPECT_EQ(stateOf(0), DueState::Overdue);
+    EXPECT_EQ(due.data(Qt::ToolTipRole).toString(), u"已逾期 3 天（2026年1月11日）"_s);
+    EXPECT_EQ(due.data(RecordTable::GbkRole).toByteArray(), gbk(u"1月11日"));
+    const QModelIndex number = states.index(0, columnIndex(Column::Number));
+    EXPECT_FALSE(number.data(DueStateModel::DueStateRole).isValid());
+    EXPECT_FALSE(number.data(Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(states.setData(number, u"A8"_s, Qt::EditRole)) << "edits reach the table";
+    EXPECT_EQ(table.cellText(0, Column::Number), "A8");
+}
+
+// What was read is kept, so each of these changes must be seen afresh, by the counts and by
+// the state of the row it touched.
+TEST_F(DueStateModelTest, StatesFollowEveryChangeOfTheTableAndTheDay) {
+    addRows({{"1", gbk(u"1月14日")}, {"2", gbk(u"1月11日")}});
+    ASSERT_EQ(counts().today, 1);
+    ASSERT_EQ(stateOf(1), DueState::Overdue);
+
+    table.setCell(1, Column::DueDate, gbk(u"1月15日"));
+    EXPECT_EQ(stateOf(1), DueState::Soon);
+    EXPECT_EQ(counts().soon, 1);
+
+    // A date without its year lies on or after the molding date: molded in 2026, 1月11日 is
+    // next year's.
+    table.setCell(1, Column::DueDate, gbk(u"1月11日"));
+    ASSERT_EQ(stateOf(1), DueState::Overdue);
+    QSignalSpy changed(&states, &QAbstractItemModel::dataChanged);
+    table.setCell(1, Column::MoldingDate, gbk(u"2026年1月12日8时0分"));
+    EXPECT_EQ(stateOf(1), DueState::Later);
+    EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [this](const QList<QVariant>& args) {
+        return args[0].toModelIndex() == states.index(1, columnIndex(Column::DueDate));
+    })) << "the views hear that the due-date cell's state changed";
+
+    addRows({{"3", gbk(u"1月14日")}});
+    EXPECT_EQ(counts().today, 2);
+    table.deleteRow(0);
+    EXPECT_EQ(counts().today, 1);
+    EXPECT_EQ(stateOf(0), DueState::Later);
+    table.clearRows();
+    EXPECT_EQ(counts().today, 0);
+
+    addRows({{"4", gbk(u"1月14日")}, {"5", gbk(u"1月15日")}});
+    ASSERT_EQ(counts().today, 1);
+    clock.now = {2026, 1, 15, 0, 0, 0};
+    EXPECT_EQ(counts().today, 1) << "read against the new day without being told";
+    EXPECT_EQ(counts().overdue, 1);
+    EXPECT_EQ(stateOf(1), DueState::Today);
+
+    changed.clear();
+    states.dayTurned();
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), states.index(0, columnIndex(Column::DueDate)));
+    EXPECT_EQ(changed[0][1].toModelIndex(), states.index(1, columnIndex(Column::DueDate)));
+}
+
+} // namespace
