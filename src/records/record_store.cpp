@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QByteArrayView kLineEnd = "\r\n";
 constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr QByteArrayView kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr QByteArrayView kUtf16BigEndianMark = "\xFE\xFF";
@@ -70,24 +69,6 @@ bool isUtf8Text(QByteArrayView text) {
     return beyondAscii != text.end() && text.sliced(beyondAscii - text.begin()).isValidUtf8();
 }
 
-QByteArray registerText(const RecordTable& table) {
-    // Sized in advance and filled by copying: appending piece by piece costs a large
-    // register more than writing it to disk.
-    const int rows = table.rowCount();
-    qsizetype size = qsizetype(rows) * kLineEnd.size();
-    for (int row = 0; row < rows; ++row)
-        size += table.row(row).line().size();
-
-    QByteArray bytes(size, Qt::Uninitialized);
-    char* out = bytes.data();
-    for (int row = 0; row < rows; ++row) {
-        const QByteArray line = table.row(row).line();
-        out = std::copy(line.begin(), line.end(), out);
-        out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
-    }
-    return bytes;
-}
-
 // A store file that is a link to another file is saved where the link leads, so that the
 // link stays.
 QString linkTarget(const QString& path) {
@@ -100,7 +81,7 @@ QString linkTarget(const QString& path) {
 } // namespace
 
 SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
-    const QByteArray bytes = registerText(table);
+    const QByteArray bytes = table.storeText();
     const QString path = linkTarget(storeFile);
     const QFileInfo former(path);
     const QString unfinished = path + kUnfinishedSuffix;

@@ -72,6 +72,22 @@ QByteArray RecordTable::cellText(int row, Column column) const {
     return hasRow(row) ? rows_[row].cell(column).toByteArray() : QByteArray();
 }
 
+QByteArray RecordTable::storeText() const {
+    // Sized in advance and filled by copying: appending piece by piece costs a large
+    // register more than writing it to disk.
+    qsizetype size = qsizetype(rows_.size()) * kLineEnd.size();
+    for (const RegisterLine& row : rows_)
+        size += row.line().size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const RegisterLine& row : rows_) {
+        const QByteArray& line = row.line();
+        out = std::copy(line.begin(), line.end(), out);
+        out = std::copy(kLineEnd.begin(), kLineEnd.end(), out);
+    }
+    return bytes;
+}
+
 void RecordTable::deleteRow(int row) {
     if (!hasRow(row))
         return;

@@ -36,6 +36,8 @@ public:
     // later happens to the table. An empty row where there is none.
     RegisterLine row(int row) const { return hasRow(row) ? rows_[row] : RegisterLine(); }
     QByteArray cellText(int row, Column column) const;
+    // Every row as the store file holds it, each line ended.
+    QByteArray storeText() const;
     void deleteRow(int row);
     void deleteRows(const std::vector<bool>& doomed);
     void clearRows();

@@ -11,6 +11,8 @@
 
 // Joins the cells of a line of the store file.
 inline constexpr QByteArrayView kCellSeparator = "---";
+// Ends every line of the store file.
+inline constexpr QByteArrayView kLineEnd = "\r\n";
 
 // Why a cell would not come back from the store file as written, if it would not, here or in
 // earlier versions of the program (which stopped reading at a zero byte and dropped what
@@ -51,7 +53,8 @@ public:
     }
     QByteArrayView cell(Column column) const&& = delete;
     // The line without its line end.
-    QByteArray line() const { return line_; }
+    const QByteArray& line() const& { return line_; }
+    QByteArray line() && { return std::move(line_); }
     void setCell(Column column, QByteArrayView text);
 
 private:
