@@ -9,14 +9,14 @@ scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 600
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer; any report
-# ends the run. The session tests and the installed program's test are left out there: they
-# start the program under faketime, whose preloaded library the address sanitizer refuses to
-# run behind.
+# ends the run. The session and install tests are left out there: those that run the program
+# start it under faketime, whose preloaded library the address sanitizer refuses to run
+# behind.
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
 cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure --timeout 600 -E '^e2e\.|^install\.installed_program$'
+ctest --test-dir build-asan --output-on-failure --timeout 600 -LE 'session|install'
 
 # Each fuzz target for a short, bounded time.
 scripts/fuzz.sh 30
