@@ -6,14 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(split_text load_register start_and_save round_trip integer_value is_due_today due_date_text)
 
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build build-fuzz -j2 --target "${targets[@]/#/fuzz_}"
+cmake --build build-fuzz -j2 --target fuzz_targets
+# The targets as fuzz/CMakeLists.txt lists them.
+mapfile -t targets <build-fuzz/fuzz/targets.txt
 
 for target in "${targets[@]}"; do
   mkdir -p "fuzz-corpus-work/$target"
