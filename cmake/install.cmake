@@ -9,7 +9,8 @@ set_target_properties(quorvel PROPERTIES INSTALL_RPATH "")
 
 # The menu entry and its icons go to the data folder of the user who installs, found when
 # installing. A desktop entry names its program by an absolute path: it expands no ~.
-install(CODE "set(quorvel_assets [[${PROJECT_SOURCE_DIR}/assets]])")
+install(CODE "set(quorvel_assets [[${PROJECT_SOURCE_DIR}/assets]])
+set(quorvel_icon_sizes ${quorvel_icon_sizes})")
 install(CODE [[
   if(IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
     set(data_home "$ENV{XDG_DATA_HOME}")
@@ -42,7 +43,7 @@ install(CODE [[
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
 
   set(icon_theme "${data_home}/icons/hicolor")
-  foreach(size 16 24 32 48 64)
+  foreach(size IN LISTS quorvel_icon_sizes)
     file(INSTALL "${quorvel_assets}/quorvel-${size}.png"
       DESTINATION "${icon_theme}/${size}x${size}/apps" RENAME quorvel.png)
   endforeach()
