@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds the program and its tests in build/.
+# Configures and builds the program and its tests in build/ (the developer preset: every
+# warning an error).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --preset developer
+cmake --build --preset developer

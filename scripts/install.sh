@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+cmake --preset release
+cmake --build --preset release
 folder=$HOME/.local/opt/quorvel
 cmake --install build --prefix "$folder"
 echo "Quorvel is installed in $folder: start it from the desktop's menu."

@@ -1,31 +1,63 @@
 #!/usr/bin/env bash
-# Removes what scripts/install.sh installed: the program, its menu entry and its icons. The
-# register lq.vx and the files beside it stay where they are.
+# Removes what scripts/install.sh installed, as the install listed it in install_manifest.txt
+# beside the program: the program, its menu entry, its icons and that list; then the folders
+# that the install made, where they are empty. The register lq.vx and the files beside it stay
+# where they are.
 set -euo pipefail
 folder=$HOME/.local/opt/quorvel
-# As the install finds it: XDG_DATA_HOME counts only when it is an absolute path.
-data_home=$HOME/.local/share
-[[ ${XDG_DATA_HOME:-} == /* ]] && data_home=$XDG_DATA_HOME
-applications=$data_home/applications
-icon_theme=$data_home/icons/hicolor
+manifest=$folder/install_manifest.txt
 
-rm -f "$folder/quorvel" "$applications/quorvel.desktop"
-for size in 16 24 32 48 64; do
-  rm -f "$icon_theme/${size}x$size/apps/quorvel.png"
-done
+if [ ! -f "$manifest" ]; then
+  if [ -e "$folder/quorvel" ]; then
+    echo "Quorvel in $folder was installed without a list of its files: run scripts/install.sh" \
+      "once more (it keeps the register), then this." >&2
+    exit 1
+  fi
+  echo "Quorvel is not installed."
+  exit 0
+fi
+
+# The list holds absolute paths: a file's, or a folder's with a slash at its end.
+files=()
+folders=()
+while IFS= read -r path; do
+  case $path in
+    /*/) folders+=("${path%/}") ;;
+    /*) files+=("$path") ;;
+  esac
+done <"$manifest"
+
+rm -f -- "${files[@]}"
+# A folder goes only when it is empty: deepest first, so that a folder the install made inside
+# another can empty that one.
+if [ ${#folders[@]} -gt 0 ]; then
+  while IFS= read -r made; do
+    rmdir -- "$made" 2>/dev/null || true
+  done < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -r -u)
+fi
 
 # The desktop's caches, as the install left them: refreshed where their tools are installed,
-# an icon cache only where there is one.
-if command -v update-desktop-database >/dev/null && [ -d "$applications" ]; then
-  update-desktop-database -q "$applications" || true
+# an icon cache only where there is one. An icon lies in <theme>/<size>/apps.
+declare -A applications=() icon_themes=()
+for path in "${files[@]}"; do
+  case $path in
+    *.desktop) applications[${path%/*}]=1 ;;
+    */apps/*.png) icon_themes[${path%/*/apps/*}]=1 ;;
+  esac
+done
+if command -v update-desktop-database >/dev/null; then
+  for folder_of_entries in "${!applications[@]}"; do
+    [ ! -d "$folder_of_entries" ] || update-desktop-database -q "$folder_of_entries" || true
+  done
 fi
-if command -v gtk-update-icon-cache >/dev/null && [ -f "$icon_theme/icon-theme.cache" ]; then
-  gtk-update-icon-cache -q -t "$icon_theme" || true
+if command -v gtk-update-icon-cache >/dev/null; then
+  for theme in "${!icon_themes[@]}"; do
+    [ ! -f "$theme/icon-theme.cache" ] || gtk-update-icon-cache -q -t "$theme" || true
+  done
 fi
 
-if [ -d "$folder" ] && [ -n "$(ls -A "$folder")" ]; then
+if [ -d "$folder" ]; then
   echo "Quorvel is uninstalled. Its register (lq.vx) and the files beside it are kept in $folder."
 else
-  [ ! -d "$folder" ] || rmdir "$folder"
   echo "Quorvel is uninstalled."
 fi

@@ -6,13 +6,16 @@
 #include "ui/session_end.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Every size of the icon that the build put into the resources.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/assets/quorvel-%1.png").arg(size));
+    for (const QFileInfo& picture :
+         QDir(QStringLiteral(":/assets"), QStringLiteral("quorvel-*.png")).entryInfoList())
+        icon.addFile(picture.filePath());
     QApplication::setWindowIcon(icon);
 
     // A second copy on the same register would save its table over the first's entries.

@@ -17,8 +17,8 @@ rm -rf "$out"
 mkdir -p "$out"
 
 # --- the GBK seam, here and under Wine --------------------------------------------------------
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target gbk_code_page_dump
+cmake --preset developer >/dev/null
+cmake --build --preset developer --target gbk_code_page_dump
 build/tests/gbk_code_page_dump >"$out/gbk-linux.txt"
 unzip -q dist/quorvel-windows-x64.zip -d "$out/unzipped"
 runtime=$out/unzipped/Quorvel

@@ -42,7 +42,9 @@ for size in 16 24 32 48 64; do
   cmp -s "$assets/quorvel-$size.png" "$XDG_DATA_HOME/icons/hicolor/${size}x$size/apps/quorvel.png" ||
     fail "no $size px icon in the data folder's hicolor theme"
 done
-[ "$(ls -A "$folder")" = quorvel ] || fail "the install put more than the program into $folder"
+# The program and the install's list of what it wrote, which the uninstall reads.
+[ "$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')" = "install_manifest.txt quorvel " ] ||
+  fail "the install put more than the program and its list into $folder"
 
 # --- the installed program on a register beside it -----------------------------------------
 gbk '1---2---柱---2026年1月31日8时0分---28---2月28日' \
@@ -94,7 +96,7 @@ expect_exit_status "Esc"
 # --- what the program wrote ----------------------------------------------------------------
 # In its folder: the register, its deletion log and the list's picture are left; the lock and
 # a save's new file only while it runs.
-[ "$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')" = "1.bmp lq.vx quorvel 已删除的试块记录.txt " ] ||
+[ "$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')" = "1.bmp install_manifest.txt lq.vx quorvel 已删除的试块记录.txt " ] ||
   fail "the program's folder holds: $(ls -A "$folder" | tr '\n' ' ')"
 
 # Elsewhere: nothing but a library's own files. fontconfig, which every program that draws text

@@ -3,7 +3,8 @@
 # needs quoting in a desktop entry and who has no XDG_DATA_HOME; installs it again over an
 # older program with a register beside it, which stays as it was; then removes it with
 # scripts/uninstall.sh, which keeps the register, its side files and other programs' menu
-# entries and icons, and says where the register is.
+# entries and icons, and says where the register is. Last, in a fresh home, the uninstall
+# removes every file the install wrote and every folder it made.
 #
 #   reinstall_and_uninstall.sh CMAKE BUILD_DIR UNINSTALL_SCRIPT
 set -euo pipefail
@@ -52,6 +53,12 @@ for size in 16 24 32 48 64; do
 done
 [ -x "$folder/quorvel" ] || fail "no program in $folder"
 cp "$folder/quorvel" "$work/installed-program"
+# The install lists every file it wrote, and only those, for the uninstall: all that the home
+# holds now but the cache of the desktop's tool.
+written() { find "$HOME" -type f ! -name mimeinfo.cache | LC_ALL=C sort; }
+listed() { grep -v '/$' "$folder/install_manifest.txt" | LC_ALL=C sort; }
+diff <(written) <(listed) >"$work/manifest.diff" ||
+  fail "install_manifest.txt is not what the install wrote (< written, > listed): $(cat "$work/manifest.diff")"
 
 # --- the second install, over an older program, beside a register --------------------------
 printf 'an older program' >"$folder/quorvel"
@@ -83,7 +90,9 @@ kept_as_they_were "after the second install"
 mkdir -p "$(dirname "$(icon 48 other)")"
 printf 'another program' >"$data/applications/other.desktop"
 printf 'its icon' >"$(icon 48 other)"
-"$uninstall" >"$work/uninstall.log" 2>&1 || fail "uninstall.sh failed"
+# The uninstall goes by the install's list, not by where a data folder named since would put
+# the files.
+XDG_DATA_HOME=$work/elsewhere "$uninstall" >"$work/uninstall.log" 2>&1 || fail "uninstall.sh failed"
 [ ! -e "$folder/quorvel" ] || fail "the program is still installed"
 [ ! -e "$entry" ] || fail "the desktop entry is still there"
 for size in 16 24 32 48 64; do
@@ -95,10 +104,22 @@ kept_as_they_were "after uninstalling"
 grep -qF "kept in $folder." "$work/uninstall.log" ||
   fail "uninstall.sh did not say where the register is kept: $(cat "$work/uninstall.log")"
 
-# With no register beside it, nothing is kept and the program's folder goes too.
-rm "$folder"/*
+# --- uninstalling from a home with no register ---------------------------------------------
+# Nothing is kept: every file the install wrote goes, and so do the program's folder and every
+# other folder the install made, but not one that was there before it. The cache of the
+# desktop's tool stays, and the folder it is in.
+rm -rf "$HOME"
+mkdir -p "$data/icons/hicolor"
 install_program
+cp "$folder/install_manifest.txt" "$work/manifest"
 "$uninstall" >"$work/uninstall.log" 2>&1 || fail "uninstall.sh failed without a register"
 [ ! -e "$folder" ] || fail "uninstalling left the empty folder $folder"
 ! grep -q kept "$work/uninstall.log" || fail "uninstall.sh told of a kept register that was not there"
+while IFS= read -r path; do
+  [[ $path == */ || ! -e $path ]] || fail "uninstalling left $path"
+done <"$work/manifest"
+left=$(find "$HOME" -mindepth 1 ! -type d ! -name mimeinfo.cache)
+[ -z "$left" ] || fail "uninstalling left $left"
+[ "$(find "$HOME" -mindepth 1 -type d -empty)" = "$data/icons/hicolor" ] ||
+  fail "the empty folders after uninstalling are $(find "$HOME" -mindepth 1 -type d -empty), not the one that was there before"
 echo "install: reinstalling and uninstalling passed"
