@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "ordinary_user.h"
 #include "store_dir_fixture.h"
+#include "table_rows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,22 +26,11 @@ protected:
             table.setCell(table.rowCount() - 1, column, record[column]);
     }
 
-    static QList<SpecimenRecord> rows(const RecordTable& table) {
-        QList<SpecimenRecord> result;
-        for (int row = 0; row < table.rowCount(); ++row) {
-            SpecimenRecord record;
-            for (const Column column : kColumns)
-                record[column] = table.cellText(row, column);
-            result.append(record);
-        }
-        return result;
-    }
-
     QList<SpecimenRecord> loadFile(const QByteArray& bytes, ForeignText* foreign = nullptr) const {
         writeFile(bytes);
         RecordTable table;
         EXPECT_TRUE(loadRegister(path(), table, foreign));
-        return rows(table);
+        return tableRecords(table);
     }
 };
 
@@ -70,7 +60,7 @@ TEST_F(RecordStore, LoadsTheExampleBackInOrderUnticked) {
     writeFile(kExampleFile);
     RecordTable table;
     ASSERT_TRUE(loadRegister(path(), table));
-    EXPECT_EQ(rows(table), (QList<SpecimenRecord>{kColumn17, kBeam18}));
+    EXPECT_EQ(tableRecords(table), (QList<SpecimenRecord>{kColumn17, kBeam18}));
     EXPECT_FALSE(table.isChecked(0));
     EXPECT_FALSE(table.isChecked(1));
 }
@@ -344,7 +334,7 @@ TEST_F(RecordStore, RoundTripKeepsLongAndUnusualCells) {
     addRow(table, {QByteArray(20000, '7'), "-3", gbk(u"板 𠀀 ｘ"), " ", "\t", "a-b--c"});
     addRow(table, {"", "", "", "", "", "x"});
     ASSERT_TRUE(saveRegister(path(), table));
-    EXPECT_EQ(loadFile(readFile()), rows(table));
+    EXPECT_EQ(loadFile(readFile()), tableRecords(table));
 }
 
 TEST(StorePath, IsTheProgramDirectoryAndTheFileName) {

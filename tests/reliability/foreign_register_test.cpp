@@ -51,17 +51,6 @@ const QByteArray kEntryLine = gbk(u"4---1---柱---2026年1月5日10时30分---28
 
 class ForeignRegisterTest : public DeskTest {
 protected:
-    QList<SpecimenRecord> rows() const {
-        QList<SpecimenRecord> result;
-        for (int row = 0; row < table.rowCount(); ++row) {
-            SpecimenRecord record;
-            for (const Column column : kColumns)
-                record[column] = table.cellText(row, column);
-            result.append(record);
-        }
-        return result;
-    }
-
     QStringList filesBeside() const { return QDir(dir.path()).entryList(QDir::Files); }
 
     QByteArray readBeside(const QString& name) const {
@@ -108,7 +97,7 @@ TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
     const ForeignCase& given = GetParam();
     writeFile(given.file);
     startupLoad(desk);
-    EXPECT_EQ(rows(), given.rows);
+    EXPECT_EQ(tableRecords(table), given.rows);
     EXPECT_EQ(fields.texts[Column::Number], "4");
     const bool copied = !given.told.isEmpty();
     if (copied) {

@@ -14,6 +14,18 @@ inline QList<QByteArray> specimenNumbers(const RecordTable& table) {
     return result;
 }
 
+// Every row's six cells, in order.
+inline QList<SpecimenRecord> tableRecords(const RecordTable& table) {
+    QList<SpecimenRecord> result;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        SpecimenRecord record;
+        for (const Column column : kColumns)
+            record[column] = table.cellText(row, column);
+        result.append(record);
+    }
+    return result;
+}
+
 // Ticks the row as the user's click on its box does.
 inline void tickRow(RecordTable& table, int row) {
     ASSERT_TRUE(table.setData(table.index(row, 0), Qt::Checked, Qt::CheckStateRole));
