@@ -73,30 +73,28 @@ void writeAndRename(const std::string& directory, const std::string& path, const
     }
 }
 
-void load(benchmark::State& state) {
+// The table emptied and filled again from the file, as `fill` reads it.
+template <typename Fill> void reload(benchmark::State& state, Fill fill) {
     BenchDesk bench;
     bench.prepare(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         bench.table.clearRows();
         state.ResumeTiming();
-        loadRegister(bench.storeFile(), bench.table);
+        fill(bench);
     }
+    if (!bench.informer.shown.isEmpty())
+        throw std::runtime_error("the start found something to tell in the sample register");
+}
+
+void load(benchmark::State& state) {
+    reload(state, [](BenchDesk& bench) { loadRegister(bench.storeFile(), bench.table); });
 }
 
 // The start's load: the same, and the file compared with what a save of the table would
 // write, to see whether anything must be kept before the first save.
 void startupLoadBench(benchmark::State& state) {
-    BenchDesk bench;
-    bench.prepare(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.table.clearRows();
-        state.ResumeTiming();
-        startupLoad(bench.desk);
-    }
-    if (!bench.informer.shown.isEmpty())
-        throw std::runtime_error("the start found something to tell in the sample register");
+    reload(state, [](BenchDesk& bench) { startupLoad(bench.desk); });
 }
 
 void loadFloor(benchmark::State& state) {
