@@ -87,7 +87,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const QString unfinished = path + kUnfinishedSuffix;
     // The new version is written under a name of the program's own, so that a save cut
     // short leaves nothing but that name, which the next save or start removes.
-    QFile::remove(unfinished);
+    removeOrLog(unfinished);
     const bool replacing = former.exists();
     // A register made read-only is kept as it is, although the directory would let a new
     // version be renamed over it.
@@ -119,7 +119,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
     const bool synced = file.write(bytes) == bytes.size() && syncFileData(file);
     file.close();
     if (!synced || !replaceFile(unfinished, path)) {
-        QFile::remove(unfinished);
+        removeOrLog(unfinished);
         return {};
     }
     return {.written = true, .synced = syncDirectory(former.absolutePath())};
