@@ -81,6 +81,20 @@ for binary in core_tests ui_tests; do
 done
 [ "$status" -eq 0 ] || { echo "windows: a test failed under Wine; see $out" >&2; exit 1; }
 
+# --- the icon that Explorer shows -------------------------------------------------------------
+# Each picture of the icon file that the build made is inside the packaged executable, whose
+# icon resource holds them as they are.
+ico=build-windows/quorvel.ico
+od -An -v -tx1 "$runtime/quorvel.exe" | tr -d ' \n' >"$out/quorvel.exe.hex"
+pictures=$(od -An -tu2 -j4 -N2 "$ico" | tr -d ' ')
+for ((entry = 0; entry < pictures; ++entry)); do
+  read -r size offset < <(od -An -tu4 -j $((6 + 16 * entry + 8)) -N8 "$ico")
+  od -An -v -tx1 -j "$offset" -N "$size" "$ico" | tr -d ' \n' >"$out/picture.hex"
+  grep -qF -f "$out/picture.hex" "$out/quorvel.exe.hex" ||
+    { echo "windows: quorvel.exe lacks picture $entry of its icon" >&2; exit 1; }
+done
+echo "windows: quorvel.exe carries its icon, $pictures pictures"
+
 # --- a window session of the package ----------------------------------------------------------
 tests/windows/wine_session.sh dist/quorvel-windows-x64.zip assets/list-background.bmp \
   build-windows/artifacts "$WINEPREFIX" "$wine_locales"
