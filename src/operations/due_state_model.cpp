@@ -4,8 +4,8 @@
 
 namespace {
 
-const int kDueDateColumn = columnIndex(Column::DueDate);
-const int kMoldingDateColumn = columnIndex(Column::MoldingDate);
+constexpr int kDueDateColumn = columnIndex(Column::DueDate);
+constexpr int kMoldingDateColumn = columnIndex(Column::MoldingDate);
 
 } // namespace
 

@@ -31,9 +31,8 @@ public:
     void appendRows(const std::vector<SpecimenRecord>& records);
     void appendRows(std::vector<RegisterLine> lines);
     void setCell(int row, Column column, QByteArrayView text);
-    // The row as a value that shares the table's bytes: handed out without a copy, since a
-    // copy per cell was most of what saving a large register cost, and unchanged by whatever
-    // later happens to the table. An empty row where there is none.
+    // The row as a value that shares the table's bytes: no bytes are copied, and it stays as
+    // it was whatever later happens to the table. An empty row where there is none.
     RegisterLine row(int row) const { return hasRow(row) ? rows_[row] : RegisterLine(); }
     QByteArray cellText(int row, Column column) const;
     // Every row as the store file holds it, each line ended.
