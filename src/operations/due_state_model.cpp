@@ -38,8 +38,7 @@ QDate DueStateModel::today() const {
 
 const DueStateReader& DueStateModel::readerFor(const QDate& today) const {
     if (!reader_ || reader_->today() != today) {
-        readings_.clear();
-        counts_.reset();
+        forget();
         reader_.emplace(today);
     }
     return *reader_;
@@ -89,7 +88,7 @@ void DueStateModel::dayTurned() {
         emit dataChanged(index(0, kDueDateColumn), index(rowCount() - 1, kDueDateColumn));
 }
 
-void DueStateModel::forget() {
+void DueStateModel::forget() const {
     readings_.clear();
     counts_.reset();
 }

@@ -34,7 +34,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    void forget();
+    // Drops what was read; const, as what is kept is only a cache of the table.
+    void forget() const;
     // Forgets what was read against another day.
     const DueStateReader& readerFor(const QDate& today) const;
 
