@@ -6,7 +6,8 @@
 
 // Overdue, today and soon each in a colour of their own, told apart without colour too by
 // their weight and a small mark in front of the date; a date that 今日到期 can never find is
-// marked as such; a later date looks as any other cell.
+// marked as such; a later date looks as any other cell. The marks are drawn rather than
+// written: the column is narrow, and a shape needs no font to hold it.
 enum class DueMark { None, Triangle, Dot, Ring, Question };
 
 struct DueStateLook {
