@@ -1,6 +1,7 @@
 #include "records/deletion_log_reader.h"
 
 #include "records/record_store.h"
+#include "records/text_encoding.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,9 +52,7 @@ struct Line {
 // Split byte by byte, not character by character as the store file's lines are: a crash can
 // cut a row in the middle of a character, and the lone first byte must not take the line end
 // after it, with the heading that follows, into the row.
-std::vector<Line> logLines(QByteArrayView text) {
-    const QByteArrayView end = text.contains("\r\n") ? QByteArrayView("\r\n") : "\n";
-    std::vector<Line> lines;
+void appendLines(std::vector<Line>& lines, QByteArrayView text, QByteArrayView end) {
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype found = text.indexOf(end, start);
         if (found < 0) {
@@ -63,13 +62,50 @@ std::vector<Line> logLines(QByteArrayView text) {
         lines.push_back({text.sliced(start, found - start), true});
         start = found + end.size();
     }
+}
+
+// Where the deletions begin that the program appended after an editor saved the log again:
+// at the line end that the program writes before a heading, followed by the heading's date
+// in GBK. Text in UTF-8 or UTF-16, or with bare line feeds, never holds that. -1 where no
+// deletion follows.
+qsizetype appendedStart(QByteArrayView text) {
+    for (qsizetype end = text.indexOf(kLineEnd); end >= 0; end = text.indexOf(kLineEnd, end + 1)) {
+        qsizetype at = end + kLineEnd.size();
+        if (skipNumberAndUnit(text, at, kDateUnits[0]))
+            return end;
+    }
+    return -1;
+}
+
+// The log's lines, each deletion read in the encoding and with the line ends it was written
+// in: first what an editor may have saved again (in UTF-8, UTF-16 or with bare line feeds,
+// decoded into converted as the store file would be), then what the program appended since,
+// GBK with "\r\n". The log's bytes are only read.
+std::vector<Line> logLines(QByteArrayView bytes, QByteArray& converted) {
+    const qsizetype appended = appendedStart(bytes);
+    const QByteArrayView edited = appended < 0 ? bytes : bytes.first(appended);
+    const TextEncoding encoding = textEncoding(edited);
+    converted = gbkTextFrom(edited, encoding);
+    const QByteArrayView text = encoding == TextEncoding::Gbk ? edited : converted;
+    std::vector<Line> lines;
+    appendLines(lines, text, text.contains(kLineEnd) ? kLineEnd : "\n");
+    if (appended < 0)
+        return lines;
+    QByteArrayView rest = bytes.sliced(appended);
+    // The line end written before the heading ends a line that was left without one.
+    if (!lines.empty() && !lines.back().ended) {
+        lines.back().ended = true;
+        rest = rest.sliced(kLineEnd.size());
+    }
+    appendLines(lines, rest, kLineEnd);
     return lines;
 }
 
 class LogParser {
 public:
-    DeletionLogContent parse(QByteArrayView text) {
-        const std::vector<Line> lines = logLines(text);
+    DeletionLogContent parse(QByteArrayView bytes) {
+        QByteArray converted;
+        const std::vector<Line> lines = logLines(bytes, converted);
         for (std::size_t at = 0; at < lines.size(); ++at)
             take(lines[at].text, static_cast<int>(at) + 1);
         if (!lines.empty() && !lines.back().ended && lastWasRow_)

@@ -52,9 +52,12 @@ struct DeletionLogContent {
     QList<UnreadLines> unread;
 };
 
-// The log's text read whole. Lines end in "\r\n", or, where the text holds not one, in a
-// bare line feed, as the store file's lines do.
-DeletionLogContent parseDeletionLog(QByteArrayView text);
+// The log's bytes read whole. An editor may have saved the log again in UTF-8 or UTF-16 or
+// with bare line feeds, and the program may have appended deletions since, in GBK with "\r\n":
+// each part is read as it was written. In each, lines end in "\r\n", or, where it holds not
+// one, in a bare line feed, and the text is decoded as the store file's would be; lines are
+// numbered as an editor counts them.
+DeletionLogContent parseDeletionLog(QByteArrayView bytes);
 
 struct DeletionLogReading {
     enum class Access { Read, Missing, Unreadable };

@@ -2,23 +2,19 @@
 
 #include "records/disk_sync.h"
 #include "records/files_logging.h"
-#include "records/gbk_text.h"
 #include "records/split_text.h"
+#include "records/text_encoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr QByteArrayView kUtf16LittleEndianMark = "\xFF\xFE";
-constexpr QByteArrayView kUtf16BigEndianMark = "\xFE\xFF";
 // Added to the store file's name for the new version that a save writes before the rename.
 constexpr QLatin1String kUnfinishedSuffix(".saving");
 
@@ -56,18 +52,6 @@ RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
 }
 
 namespace {
-
-// Text that another program has saved in UTF-8: it starts with the byte-order mark, or it
-// is valid UTF-8 and holds a character beyond ASCII. GBK text practically never is, as the
-// second byte of almost every GBK character cannot follow its first in UTF-8.
-bool isUtf8Text(QByteArrayView text) {
-    if (text.startsWith(kUtf8ByteOrderMark))
-        return true;
-    const auto beyondAscii = std::find_if(text.begin(), text.end(), [](char byte) {
-        return static_cast<unsigned char>(byte) >= 0x80;
-    });
-    return beyondAscii != text.end() && text.sliced(beyondAscii - text.begin()).isValidUtf8();
-}
 
 // A store file that is a link to another file is saved where the link leads, so that the
 // link stays.
@@ -152,20 +136,12 @@ bool readRegisterFile(const QString& path, QByteArray& bytes) {
 ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table) {
     // A zero byte is a byte like any other: it stays in its cell and is written back.
     ForeignText found;
-    QByteArray converted;
-    found.utf16LittleEndian = bytes.startsWith(kUtf16LittleEndianMark);
-    found.utf16BigEndian = bytes.startsWith(kUtf16BigEndianMark);
-    // Neither mark can start GBK text: 0xFF is no GBK byte at all.
-    if (found.utf16LittleEndian || found.utf16BigEndian) {
-        converted = gbkFromUtf16(bytes, found.utf16BigEndian ? QSysInfo::BigEndian
-                                                             : QSysInfo::LittleEndian);
-    } else {
-        found.utf8 = isUtf8Text(bytes);
-        if (found.utf8)
-            converted = gbkFromUtf8(bytes);
-    }
-    const QByteArrayView text =
-        found.utf8 || found.utf16LittleEndian || found.utf16BigEndian ? converted : bytes;
+    const TextEncoding encoding = textEncoding(bytes);
+    found.utf8 = encoding == TextEncoding::Utf8;
+    found.utf16LittleEndian = encoding == TextEncoding::Utf16LittleEndian;
+    found.utf16BigEndian = encoding == TextEncoding::Utf16BigEndian;
+    const QByteArray converted = gbkTextFrom(bytes, encoding);
+    const QByteArrayView text = encoding == TextEncoding::Gbk ? bytes : converted;
     // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
     // holds one keeps it as its only line end.
     found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);

@@ -6,6 +6,7 @@
 #include "store_dir_fixture.h"
 
 #include <QDir>
+#include <QStringEncoder>
 
 // Found by gtest next to the type.
 void PrintTo(const UnreadLines& part, std::ostream* out) {
@@ -72,6 +73,20 @@ const QByteArray kTwoDeletions = kDeleted + "\r\n" + row("A") + "\r\n" + row("B"
 const QList<Entry> kTwoEntries = {{kDeleted, false, {row("A"), row("B")}},
                                   {kDueDeleted, false, {row("C")}}};
 
+// The program's GBK text as an editor saves it in another encoding, without a byte-order mark.
+QByteArray encoded(QStringEncoder::Encoding encoding, const QByteArray& gbkText) {
+    QStringEncoder encoder(encoding);
+    return encoder.encode(fromGbk(gbkText));
+}
+
+QByteArray lineFeeds(QByteArray text) {
+    return text.replace("\r\n", "\n");
+}
+
+// What the program appends to a log that is not empty: a blank line, a heading, its rows.
+const QByteArray kAppended = "\r\n" + kDeleted + "\r\n" + row("D") + "\r\n";
+const QList<Entry> kThreeEntries = kTwoEntries + QList<Entry>{{kDeleted, false, {row("D")}}};
+
 INSTANTIATE_TEST_SUITE_P(
     Logs, ParseDeletionLog,
     testing::Values(
@@ -135,6 +150,54 @@ INSTANTIATE_TEST_SUITE_P(
                 kDeleted + "\r\n" + QByteArray("A---1\0---x---y---z---w", 23) + "\r\n",
                 {{kDeleted, false, {QByteArray("A---1\0---x---y---z---w", 23)}}},
                 {}},
+        LogCase{"utf8_with_mark",
+                "\xEF\xBB\xBF" + encoded(QStringEncoder::Utf8, kTwoDeletions),
+                kTwoEntries,
+                {}},
+        LogCase{"utf8_without_mark", encoded(QStringEncoder::Utf8, kTwoDeletions), kTwoEntries, {}},
+        LogCase{"utf8_with_line_feeds",
+                encoded(QStringEncoder::Utf8, lineFeeds(kTwoDeletions)),
+                kTwoEntries,
+                {}},
+        LogCase{"utf16_little_endian_with_mark",
+                "\xFF\xFE" + encoded(QStringEncoder::Utf16LE, kTwoDeletions),
+                kTwoEntries,
+                {}},
+        LogCase{"utf16_big_endian_with_mark",
+                "\xFE\xFF" + encoded(QStringEncoder::Utf16BE, kTwoDeletions),
+                kTwoEntries,
+                {}},
+        // The program appends in GBK with "\r\n" to whatever an editor left.
+        LogCase{"line_feeds_then_the_programs_deletion",
+                lineFeeds(kTwoDeletions) + kAppended,
+                kThreeEntries,
+                {}},
+        LogCase{"utf8_with_mark_then_the_programs_deletion",
+                "\xEF\xBB\xBF" + encoded(QStringEncoder::Utf8, kTwoDeletions) + kAppended,
+                kThreeEntries,
+                {}},
+        LogCase{"utf8_with_line_feeds_then_the_programs_deletions",
+                encoded(QStringEncoder::Utf8, lineFeeds(kTwoDeletions)) + kAppended + kAppended,
+                kThreeEntries + QList<Entry>{{kDeleted, false, {row("D")}}},
+                {}},
+        LogCase{"utf16_little_endian_then_the_programs_deletion",
+                "\xFF\xFE" + encoded(QStringEncoder::Utf16LE, kTwoDeletions) + kAppended,
+                kThreeEntries,
+                {}},
+        // Lines are numbered as an editor counts them, each part by its own line ends.
+        LogCase{"utf8_with_line_feeds_then_the_programs_deletion_told_by_line",
+                encoded(QStringEncoder::Utf8,
+                        lineFeeds(gbk(u"备注\r\n") + kTwoDeletions + gbk(u"柱 28天\r\n"))) +
+                    kAppended + gbk(u"柱 28天\r\n"),
+                kThreeEntries,
+                {{UnreadLines::BeforeFirstHeading, 1, 1},
+                 {UnreadLines::NotARow, 8, 8},
+                 {UnreadLines::NotARow, 12, 12}}},
+        // The line the editor left without its line end is where a crash may have stopped.
+        LogCase{"utf8_last_line_unended_then_the_programs_deletion",
+                encoded(QStringEncoder::Utf8, kTwoDeletions.chopped(2)) + kAppended,
+                {{kDeleted, false, {row("A"), row("B")}}, {kDeleted, false, {row("D")}}},
+                {{UnreadLines::HeadingWithoutRows, 5, 5}, {UnreadLines::CutShort, 6, 6}}},
         LogCase{"a_row_is_never_a_heading",
                 kDeleted + "\r\n" + kDeleted + "---x\r\n",
                 {{kDeleted, false, {kDeleted + "---x------------"}}},
