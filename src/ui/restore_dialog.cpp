@@ -1,7 +1,5 @@
 #include "ui/restore_dialog.h"
 
-#include "records/deletion_log.h"
-#include "records/record_table.h"
 #include "ui/modal_dialog.h"
 
 #include <QDialogButtonBox>
@@ -40,9 +38,9 @@ QString unreadReason(UnreadLines::Reason reason) {
 
 // What the list cannot show: a log that is not there or cannot be read, one without a
 // deletion, and the lines of the log that gave no row.
-QString logNote(const DeletionLogReading& reading, const QString& logFile, bool anyDeletion) {
-    const QString file = QDir::toNativeSeparators(logFile);
-    switch (reading.access) {
+QString logNote(const DeletedRows& deleted, bool anyDeletion) {
+    const QString file = QDir::toNativeSeparators(deleted.logFile);
+    switch (deleted.reading.access) {
     case DeletionLogReading::Access::Missing:
         return u"找不到删除记录文件：\n"_s + file + u"\n还没有删除过试块，或者该文件已被移走。"_s;
     case DeletionLogReading::Access::Unreadable:
@@ -50,7 +48,7 @@ QString logNote(const DeletionLogReading& reading, const QString& logFile, bool 
     case DeletionLogReading::Access::Read:
         break;
     }
-    const QList<UnreadLines>& unread = reading.content.unread;
+    const QList<UnreadLines>& unread = deleted.reading.content.unread;
     if (unread.isEmpty())
         return anyDeletion ? QString() : u"删除记录文件中还没有删除过的试块。"_s;
     QString note = u"删除记录文件中有几处无法读出，没有列出：\n"_s + file;
@@ -67,9 +65,8 @@ QString logNote(const DeletionLogReading& reading, const QString& logFile, bool 
 
 } // namespace
 
-RestoreDialog::RestoreDialog(const DeletionLogReading& reading, const QString& logFile,
-                             const RecordTable& table, QWidget* parent)
-    : QDialog(parent), model_(reading.content, table) {
+RestoreDialog::RestoreDialog(const RegisterDesk& desk, QWidget* parent)
+    : QDialog(parent), model_(desk) {
     setWindowTitle(u"恢复已删除的试块"_s);
 
     auto* list = new QTreeView(this);
@@ -94,7 +91,7 @@ RestoreDialog::RestoreDialog(const DeletionLogReading& reading, const QString& l
     note->setObjectName(u"restoreNote"_s);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
-    note->setText(logNote(reading, logFile, model_.rowCount() > 0));
+    note->setText(logNote(model_.deleted(), model_.rowCount() > 0));
     note->setVisible(!note->text().isEmpty());
 
     auto* buttons = new QDialogButtonBox(this);
@@ -117,9 +114,7 @@ RestoreDialog::RestoreDialog(const DeletionLogReading& reading, const QString& l
 }
 
 void restoreFromDeletionLog(RegisterDesk& desk, QWidget* parent) {
-    const QString logFile = deletionLogPath(desk.storeFile);
-    const DeletionLogReading reading = readDeletionLog(logFile);
-    RestoreDialog dialog(reading, logFile, desk.table, parent);
+    RestoreDialog dialog(desk, parent);
     if (execGivingFocusBack(dialog) == QDialog::Accepted)
-        restoreDeletedRows(desk, reading.content, dialog.tickedRows());
+        dialog.restoreTicked(desk);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "operations/restoring.h"
-#include "records/deletion_log_reader.h"
 #include "records/register_desk.h"
-#include "ui/restore_list_model.h"
+#include "ui/restore_list_look.h"
 
 #include <QDialog>
 
@@ -16,16 +14,15 @@ class RestoreDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The reading must outlive the dialog.
-    RestoreDialog(const DeletionLogReading& reading, const QString& logFile,
-                  const RecordTable& table, QWidget* parent);
+    RestoreDialog(const RegisterDesk& desk, QWidget* parent);
 
     std::vector<LoggedRow> tickedRows() const { return model_.tickedRows(); }
+    void restoreTicked(RegisterDesk& desk) const { model_.restoreTicked(desk); }
 
 private:
-    RestoreListModel model_;
+    RestoreListLookModel model_;
 };
 
-// 恢复已删除的试块…: reads the log beside the store file, offers its deletions, and brings
+// 恢复已删除的试块…: offers the deletions that the restore reads from the log, and has it bring
 // back the rows that the user keeps ticked when the dialog is accepted.
 void restoreFromDeletionLog(RegisterDesk& desk, QWidget* parent);

@@ -2,11 +2,14 @@
 
 #include "desk_fixture.h"
 #include "operations/deleting.h"
+#include "operations/record_entry.h"
+#include "operations/restore_messages.h"
 #include "ordinary_user.h"
 #include "records/deletion_log.h"
 #include "records/record_store.h"
 #include "records/store_messages.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -22,6 +25,8 @@ QByteArray lines(const QList<const char*>& numbers) {
         text += line(number) + "\r\n";
     return text;
 }
+
+const QByteArray kDeletedAt9 = gbk(u"2026年1月5日9时 删除\r\n");
 
 class Restoring : public DeskTest {
 protected:
@@ -65,12 +70,94 @@ TEST_F(Restoring, BringsBackTheChosenRowsAtTheEndSavesLogsThemAndReloads) {
     EXPECT_TRUE(informer.shown.isEmpty());
 }
 
+// 1, 2 and 3 in the register, 4 and 5 brought back: the next 录入 is number 6, not a second 4.
+TEST_F(Restoring, TheNumberFieldProposesTheRowCountPlusOne) {
+    startWith({"1", "2", "3"});
+    fields.texts[Column::Number] = "4";
+    const QByteArray logged = gbk(u"2026年1月4日9时 删除\r\n") + lines({"4", "5"});
+    writeLog(logged);
+    restoreDeletedRows(desk, parseDeletionLog(logged), {{0, 0}, {0, 1}});
+    ASSERT_EQ(numbers(), (QList<QByteArray>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(fields.texts[Column::Number], "6");
+
+    fields.texts[Column::Groups] = "1";
+    fields.texts[Column::Location] = gbk(u"柱");
+    fields.texts[Column::MoldingDate] = gbk(u"2026年1月5日");
+    fields.texts[Column::Age] = "28";
+    enterRecord(desk);
+    EXPECT_EQ(table.cellText(5, Column::Number), "6");
+}
+
+// 4 deleted, another 4 entered, the old 4 brought back: the lines differ, so it may come back,
+// and the user hears which numbers the register now holds twice, to correct them in the list.
+TEST_F(Restoring, ANumberTakenComesBackAndIsToldAsDoubled) {
+    startWith({"1"});
+    addRows({{"4", "y"}});
+    ASSERT_TRUE(saveRegister(path(), table));
+    const QByteArray logged = gbk(u"2026年1月4日9时 删除\r\n") + lines({"4", "5", "7", "4"}) +
+                              "\r\n" + gbk(u"2026年1月4日9时5分 删除\r\n") + "7---2" +
+                              line("").mid(4) + "\r\n";
+    writeLog(logged);
+    const DeletionLogContent log = parseDeletionLog(logged);
+    EXPECT_EQ(RestoreAllowance(log, table).spare(log.entries[0].rows[0]), 2);
+
+    restoreDeletedRows(desk, log, {{0, 0}, {0, 1}, {0, 2}, {1, 0}});
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"1", "4", "4", "5", "7", "7"}));
+    ASSERT_EQ(informer.shown.size(), 1);
+    EXPECT_EQ(informer.shown[0].text, doubledNumbersMessage({"4", "7"}));
+    EXPECT_TRUE(informer.shown[0].text.contains(u"4、7"));
+}
+
+// The row that a failed save took out of the list again may come back once the file takes it:
+// the register is what the file holds, not rows that only the list held for a moment.
+TEST_F(Restoring, AFailedSaveTakesTheRowsOutOfTheListAndTheyComeBackLater) {
+    startWith({"A"});
+    fields.texts[Column::Number] = "2";
+    const QByteArray logged = kDeletedAt9 + lines({"B"});
+    writeLog(logged);
+    const DeletionLogContent log = parseDeletionLog(logged);
+    // A directory where a save writes its new version, which it cannot remove.
+    ASSERT_TRUE(QDir().mkpath(unfinishedSavePath(path()) + "/kept"));
+
+    restoreDeletedRows(desk, log, {{0, 0}});
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"A"}));
+    ASSERT_EQ(informer.shown.size(), 1);
+    EXPECT_EQ(informer.shown[0].text, restoreNotSavedMessage(path()));
+    EXPECT_EQ(fields.texts[Column::Number], "2");
+    EXPECT_EQ(readFile(), lines({"A"}));
+    EXPECT_EQ(readLog(), logged);
+    EXPECT_EQ(RestoreAllowance(log, table).spare(log.entries[0].rows[0]), 1)
+        << "the dialog offers it again";
+
+    ASSERT_TRUE(QDir(unfinishedSavePath(path())).removeRecursively());
+    informer.shown.clear();
+    restoreDeletedRows(desk, log, {{0, 0}});
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"A", "B"}));
+    EXPECT_EQ(readFile(), lines({"A", "B"}));
+    EXPECT_EQ(fields.texts[Column::Number], "3");
+    EXPECT_TRUE(informer.shown.isEmpty());
+}
+
+// The store keeps a zero byte in its cell, and so does the log: the row comes back byte for
+// byte, into the file and under the 恢复 heading.
+TEST_F(Restoring, AZeroByteRowComesBackByteForByte) {
+    const QByteArray zeroRow("7---1\0---x---y---28---z", 24);
+    const QByteArray logged = kDeletedAt9 + zeroRow + "\r\n";
+    writeLog(logged);
+    restoreDeletedRows(desk, parseDeletionLog(logged), {{0, 0}});
+    EXPECT_EQ(readFile(), zeroRow + "\r\n");
+    EXPECT_EQ(table.cellText(0, Column::Groups), QByteArray("1\0", 2));
+    EXPECT_TRUE(readLog().endsWith(gbk(u" 恢复\r\n") + zeroRow + "\r\n"));
+}
+
 struct Scene {
     const char* name;
     QList<const char*> registerRows;
     QByteArray log;
     std::vector<LoggedRow> chosen;
     QList<const char*> rowsAfter;
+    // The numbers told as held more than once after the first restore.
+    QList<QByteArray> doubled = {};
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) {
@@ -99,6 +186,12 @@ TEST_P(NeverDoubled, ALineComesBackNoMoreOftenThanOneDeletionTookIt) {
     EXPECT_EQ(readFile(), lines(scene.rowsAfter));
     const bool restored = scene.rowsAfter.size() > scene.registerRows.size();
     EXPECT_EQ(readLog().count(gbk(u" 恢复")), scene.log.count(gbk(u" 恢复")) + int(restored));
+    QStringList told;
+    for (const ShownMessage& message : informer.shown)
+        told.append(message.text);
+    EXPECT_EQ(told, scene.doubled.isEmpty() ? QStringList()
+                                            : QStringList{doubledNumbersMessage(scene.doubled)});
+    informer.shown.clear();
 
     const QByteArray logAfterOnce = readLog();
     restoreDeletedRows(desk, log, scene.chosen);
@@ -117,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"A"},
               kDeleted + lines({"B", "C", "B"}),
               {{0, 0}, {0, 2}},
-              {"A", "B", "B"}},
+              {"A", "B", "B"},
+              {"B"}},
         Scene{"one_of_two_identical_rows_deleted", {"B"}, kDeleted + lines({"B"}), {{0, 0}}, {"B"}},
         Scene{"deleted_restored_and_deleted_again",
               {"A"},
@@ -151,8 +245,8 @@ void PrintTo(const Refusal& refusal, std::ostream* out) {
 
 class TellsAFailedWrite : public Restoring, public testing::WithParamInterface<Refusal> {};
 
-// A save that fails keeps the rows in the list, as 录入 keeps its row, says so in 录入's
-// words, and logs nothing; a log that cannot be written is told after the save.
+// A save that fails takes the rows out of the list again, so that the list shows what the
+// file holds, says so, and logs nothing; a log that cannot be written is told after the save.
 TEST_P(TellsAFailedWrite, AsTheOtherOperationsDo) {
     const Refusal& refusal = GetParam();
     startWith({"A"});
@@ -190,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
                            setAccessForAll(QFileInfo(store).absolutePath(),
                                            QFile::ReadOwner | QFile::ExeOwner);
                 },
-                [](const QString& store, const QString&) { return saveFailedMessage(store); },
-                {"A", "B"},
+                [](const QString& store, const QString&) { return restoreNotSavedMessage(store); },
+                {"A"},
                 {"A"}},
         Refusal{"read_only_log",
                 [](const QString&, const QString& log) {

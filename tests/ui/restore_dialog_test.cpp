@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "operations/restore_messages.h"
+#include "records/deletion_log.h"
 #include "records/record_store.h"
 #include "ui/restore_dialog.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -28,17 +31,20 @@ const QString kLogName = u"已删除的试块记录.txt"_s;
 class RestoreDialogTest : public testing::Test {
 protected:
     void open(const QByteArray& logText, const QList<QByteArray>& registerLines = {}) {
-        reading = {DeletionLogReading::Access::Read, parseDeletionLog(logText)};
-        openOn(reading, registerLines);
+        QFile log(deletionLogPath(desk.storeFile));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(logText);
+        log.close();
+        openOn(registerLines);
     }
 
-    void openOn(const DeletionLogReading& logReading, const QList<QByteArray>& registerLines) {
+    void openOn(const QList<QByteArray>& registerLines) {
         std::vector<RegisterLine> lines;
         for (const QByteArray& line : registerLines)
             lines.push_back(parseRegisterLine(line));
+        table.clearRows();
         table.appendRows(std::move(lines));
-        dialog =
-            std::make_unique<RestoreDialog>(logReading, u"/lab/删除记录.txt"_s, table, nullptr);
+        dialog = std::make_unique<RestoreDialog>(desk, nullptr);
         tester = std::make_unique<QAbstractItemModelTester>(
             view()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         dialog->show();
@@ -55,8 +61,9 @@ protected:
     bool ticked(int group, int row) const {
         return cell(group, row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
     }
+    // Not enabled: drawn grey, and neither ticked nor selected.
     bool greyed(int group, int row) const {
-        return cell(group, row).data(RestoreListModel::GreyedRole).toBool();
+        return !(model().flags(cell(group, row)) & Qt::ItemIsEnabled);
     }
     QString note(int group, int row) const {
         return text(cell(group, row, RestoreListModel::kNoteColumn));
@@ -80,8 +87,12 @@ protected:
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, box);
     }
 
-    DeletionLogReading reading;
+    QTemporaryDir dir;
     RecordTable table;
+    FakeFields fields;
+    FakeInformer informer;
+    FixedClock clock{{2026, 3, 2, 10, 30, 0}};
+    RegisterDesk desk{table, fields, informer, clock, dir.filePath("lq.vx")};
     std::unique_ptr<RestoreDialog> dialog;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
@@ -105,8 +116,6 @@ TEST_F(RestoreDialogTest, ListsTheDeletionsNewestFirstWithTheNewestTicked) {
         cells.append(text(cell(0, 1, column)));
     EXPECT_EQ(cells,
               (QStringList{u"3"_s, u"1"_s, u"柱"_s, u"2026年2月1日"_s, u"28"_s, u"3月1日"_s}));
-    EXPECT_EQ(cell(0, 1, columnIndex(Column::Location)).data(RestoreListModel::GbkRole),
-              gbk(u"柱"));
 
     EXPECT_TRUE(ticked(0, 0) && ticked(0, 1)) << "the newest deletion's rows";
     EXPECT_FALSE(ticked(1, 0));
@@ -124,7 +133,6 @@ TEST_F(RestoreDialogTest, RowsInTheRegisterAreGreyedAndCannotBeTicked) {
 
     EXPECT_TRUE(greyed(0, 1));
     EXPECT_EQ(note(0, 1), u"已在登记表中"_s);
-    EXPECT_FALSE(model().flags(cell(0, 1)) & Qt::ItemIsEnabled) << "drawn grey";
     EXPECT_FALSE(ticked(0, 1)) << "not ticked with its deletion";
     clickBox(0, 1);
     EXPECT_FALSE(ticked(0, 1));
@@ -136,6 +144,23 @@ TEST_F(RestoreDialogTest, RowsInTheRegisterAreGreyedAndCannotBeTicked) {
     clickBox(0, 0);
     EXPECT_TRUE(ticked(0, 0));
     EXPECT_TRUE(restoreButton()->isEnabled());
+}
+
+// 4 deleted, another 4 entered: the old 4 may still come back, its line differs, and the
+// dialog says that its number is taken.
+TEST_F(RestoreDialogTest, ARowWhoseNumberIsTakenSaysSoAndStaysTickable) {
+    open(kDeleted + row(u"4") + "\r\n" + row(u"5") + "\r\n" + gbk(u"---1---柱\r\n"),
+         {gbk(u"4---2---梁---2026年2月5日---28---3月5日"), gbk(u"---3---板")});
+    EXPECT_EQ(note(0, 0), u"编号已被占用"_s);
+    EXPECT_FALSE(greyed(0, 0));
+    EXPECT_TRUE(ticked(0, 0));
+    clickBox(0, 0);
+    EXPECT_FALSE(ticked(0, 0));
+    clickBox(0, 0);
+    EXPECT_TRUE(ticked(0, 0));
+    EXPECT_TRUE(note(0, 1).isEmpty());
+    EXPECT_TRUE(note(0, 2).isEmpty()) << "a row without a number takes none";
+    EXPECT_EQ(dialog->tickedRows(), (std::vector<LoggedRow>{{0, 0}, {0, 1}, {0, 2}}));
 }
 
 // A row deleted, restored and deleted again stands under both deletions; ticked under one,
@@ -159,37 +184,56 @@ TEST_F(RestoreDialogTest, TheSameLineTickedOnceGreysItsOtherRows) {
 }
 
 TEST_F(RestoreDialogTest, SaysWhatOfTheLogItCouldNotRead) {
+    const QString log = deletionLogPath(desk.storeFile);
+    const QString shown = QDir::toNativeSeparators(log);
+    enum class Log { Missing, Directory, Text };
     const struct {
         const char* name;
-        DeletionLogReading::Access access;
-        QByteArray log;
+        Log kind;
+        QByteArray text;
         QString told;
         int deletions;
     } cases[] = {
-        {"missing", DeletionLogReading::Access::Missing, "",
-         u"找不到删除记录文件：\n"_s + QDir::toNativeSeparators(u"/lab/删除记录.txt"_s) +
-             u"\n还没有删除过试块，或者该文件已被移走。"_s,
-         0},
-        {"unreadable", DeletionLogReading::Access::Unreadable, "",
-         u"无法读取删除记录文件：\n"_s + QDir::toNativeSeparators(u"/lab/删除记录.txt"_s), 0},
-        {"no_deletion", DeletionLogReading::Access::Read, kRestored + row(u"1") + "\r\n",
+        {"missing", Log::Missing, "",
+         u"找不到删除记录文件：\n"_s + shown + u"\n还没有删除过试块，或者该文件已被移走。"_s, 0},
+        {"unreadable", Log::Directory, "", u"无法读取删除记录文件：\n"_s + shown, 0},
+        {"no_deletion", Log::Text, kRestored + row(u"1") + "\r\n",
          u"删除记录文件中还没有删除过的试块。"_s, 0},
-        {"damaged", DeletionLogReading::Access::Read,
+        {"damaged", Log::Text,
          gbk(u"备注\r\n另一行\r\n") + kDeleted + row(u"1") + "\r\n" + gbk(u"柱 28天\r\n\r\n") +
              kDueDeleted + "\r\n" + kDeleted + row(u"2").first(9),
-         u"删除记录文件中有几处无法读出，没有列出：\n"_s +
-             QDir::toNativeSeparators(u"/lab/删除记录.txt"_s) +
+         u"删除记录文件中有几处无法读出，没有列出：\n"_s + shown +
              u"\n第 1 至 2 行：不在任何一次删除的标题之下"
              u"\n第 5 行：不是试块记录"
              u"\n第 7 行：标题下没有试块记录"
              u"\n第 9 行：标题下没有试块记录"
              u"\n第 10 行：记录不完整，写入时被中断"_s,
          1},
+        // Saved again by an editor in UTF-8 with line feeds, then a deletion appended: every
+        // deletion listed, and a line that is no row named where an editor shows it.
+        {"saved_again_in_utf8", Log::Text,
+         fromGbk(kDeleted + row(u"1") + "\r\n" + gbk(u"柱 28天\r\n"))
+                 .replace(u"\r\n"_s, u"\n"_s)
+                 .toUtf8() +
+             "\r\n" + kDueDeleted + row(u"2") + "\r\n",
+         u"删除记录文件中有几处无法读出，没有列出：\n"_s + shown + u"\n第 3 行：不是试块记录"_s, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        reading = {c.access, parseDeletionLog(c.log)};
-        openOn(reading, {});
+        QFile::remove(log);
+        QDir(log).removeRecursively();
+        switch (c.kind) {
+        case Log::Missing:
+            openOn({});
+            break;
+        case Log::Directory:
+            ASSERT_TRUE(QDir().mkdir(log));
+            openOn({});
+            break;
+        case Log::Text:
+            open(c.text);
+            break;
+        }
         EXPECT_EQ(model().rowCount(), c.deletions);
         EXPECT_TRUE(noteLabel()->isVisible());
         EXPECT_EQ(noteLabel()->text(), c.told);
@@ -238,7 +282,9 @@ protected:
 
     // Presses the key in the menu once it is open, after checking what it offers, then the
     // second key in the dialog once that is open; what opens the menu comes last.
-    void throughMenuAndDialog(Qt::Key dialogKey, const std::function<void()>& openTheMenu) {
+    // lookAtDialog, when given, sees the dialog before the key.
+    void throughMenuAndDialog(Qt::Key dialogKey, const std::function<void()>& openTheMenu,
+                              const std::function<void(QWidget&)>& lookAtDialog = {}) {
         bool menuSeen = false;
         bool dialogSeen = false;
         whenOpen(openMenu, [&](QWidget& menu) {
@@ -248,6 +294,8 @@ protected:
             EXPECT_EQ(items.activeAction(), items.actions().value(0)) << "active at once";
             whenOpen(openDialog, [&](QWidget& dialog) {
                 dialogSeen = true;
+                if (lookAtDialog)
+                    lookAtDialog(dialog);
                 QTest::keyClick(QApplication::focusWidget(), dialogKey);
                 if (dialog.isVisible())
                     static_cast<QDialog&>(dialog).reject();
@@ -260,6 +308,15 @@ protected:
         openTheMenu();
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialogSeen; }));
         EXPECT_TRUE(menuSeen);
+    }
+
+    void rightClickTheList() {
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {},
+                          list()->viewport()->mapTo(window.get(), QPoint(200, 300)));
+    }
+
+    static QString numberField(MainWindow& shown) {
+        return shown.findChild<QLineEdit*>("numberField")->text();
     }
 };
 
@@ -300,6 +357,56 @@ TEST_F(RestoreFromTheListTest, ShiftF10OpensTheMenuAndEscInTheDialogChangesNothi
     EXPECT_EQ(readFile(kLogName), log);
     EXPECT_EQ(list()->model()->rowCount(), 2);
     EXPECT_TRUE(window->isVisible()) << "Esc closed the dialog, not the window";
+}
+
+// 1 to 3 in the register, a 3 that was deleted before, and 4 and 5: after the restore the
+// number field proposes 6, as a start on five rows does, and the user hears that 3 is doubled.
+TEST_F(RestoreFromTheListTest, ARestoreProposesTheNextNumberAndTellsADoubledOne) {
+    writeThreeRows();
+    const QByteArray log = kDeleted + gbk(u"3---9---梁---2026年1月1日---28---1月29日\r\n") +
+                           row(u"4") + "\r\n" + row(u"5") + "\r\n";
+    writeFile(kLogName, log);
+    openShown();
+    ASSERT_EQ(numberField(*window), u"4"_s);
+
+    throughMenuAndDialog(Qt::Key_Return, [this] { rightClickTheList(); });
+    EXPECT_EQ(list()->model()->rowCount(), 6);
+    EXPECT_EQ(numberField(*window), u"7"_s);
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen[0].text, doubledNumbersMessage({"3"}).replace(u"\r\n"_s, u"\n"_s));
+    EXPECT_TRUE(readFile(kLogName).startsWith(log)) << "the log is only appended to";
+}
+
+// A restore that the file did not take leaves the row out of the list, and the dialog offers
+// it again, ticked: it is not in the register.
+TEST_F(RestoreFromTheListTest, AfterAFailedRestoreTheRowIsOfferedAgain) {
+    writeThreeRows();
+    openShown();
+    deleteFirstRow();
+    const QByteArray stored = readFile("lq.vx");
+    // A directory where the save writes its new version, which the save cannot remove.
+    ASSERT_TRUE(QDir().mkpath(unfinishedSavePath(storeFile()) + "/kept"));
+    throughMenuAndDialog(Qt::Key_Return, [this] { rightClickTheList(); });
+    ASSERT_EQ(boxes.seen.size(), 2);
+    EXPECT_EQ(boxes.seen[1].text, restoreNotSavedMessage(storeFile()).replace(u"\r\n"_s, u"\n"_s));
+    EXPECT_EQ(list()->model()->rowCount(), 2);
+    EXPECT_EQ(readFile("lq.vx"), stored);
+
+    ASSERT_TRUE(QDir(unfinishedSavePath(storeFile())).removeRecursively());
+    QString noteSeen = u"<dialog not seen>"_s;
+    bool tickedSeen = false;
+    throughMenuAndDialog(
+        Qt::Key_Return, [this] { rightClickTheList(); },
+        [&](QWidget& dialog) {
+            const QAbstractItemModel& rows = *dialog.findChild<QTreeView*>("restoreList")->model();
+            const QModelIndex deletion = rows.index(0, 0);
+            noteSeen = rows.index(0, RestoreListModel::kNoteColumn, deletion).data().toString();
+            tickedSeen = rows.index(0, 0, deletion).data(Qt::CheckStateRole) == Qt::Checked;
+        });
+    EXPECT_EQ(noteSeen, QString()) << "not 已在登记表中";
+    EXPECT_TRUE(tickedSeen);
+    EXPECT_EQ(list()->model()->rowCount(), 3);
+    EXPECT_EQ(readFile("lq.vx"), stored + gbk(u"1---2---柱---2026年2月1日---28---3月1日\r\n"));
 }
 
 } // namespace

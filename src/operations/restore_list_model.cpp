@@ -1,24 +1,22 @@
-#include "ui/restore_list_model.h"
+#include "operations/restore_list_model.h"
 
 #include "records/gbk_text.h"
 #include "records/record_table.h"
-
-#include <QFont>
 
 namespace {
 
 // The internal id of a heading; a row's is its group plus one.
 constexpr quintptr kHeadingId = 0;
 
-QByteArray lineKey(const RegisterLine& line) {
-    return line.line();
-}
-
 } // namespace
 
-RestoreListModel::RestoreListModel(const DeletionLogContent& log, const RecordTable& table,
-                                   QObject* parent)
-    : QAbstractItemModel(parent), log_(log), allowance_(log, table) {
+RestoreListModel::RestoreListModel(const RegisterDesk& desk, QObject* parent)
+    : QAbstractItemModel(parent), deleted_(readDeletedRows(desk)),
+      allowance_(deleted_.reading.content, desk.table) {
+    const RecordTable& table = desk.table;
+    const DeletionLogContent& log = this->log();
+    for (int row = 0; row < table.rowCount(); ++row)
+        numbersTaken_.insert(table.cellText(row, Column::Number));
     for (int entry = static_cast<int>(log.entries.size()) - 1; entry >= 0; --entry) {
         if (!log.entries[entry].restore)
             groups_.push_back(entry);
@@ -28,7 +26,7 @@ RestoreListModel::RestoreListModel(const DeletionLogContent& log, const RecordTa
         const std::vector<RegisterLine>& rows = log.entries[groups_[group]].rows;
         ticked_[group].resize(rows.size(), false);
         for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-            copies_[lineKey(rows[row])].append({group, row});
+            copies_[rows[row].line()].append({group, row});
     }
     for (int column = 0; column < kColumnCount; ++column)
         titles_.append(table.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
@@ -55,6 +53,10 @@ std::vector<LoggedRow> RestoreListModel::tickedRows() const {
     return rows;
 }
 
+void RestoreListModel::restoreTicked(RegisterDesk& desk) const {
+    restoreDeletedRows(desk, log(), tickedRows());
+}
+
 RestoreListModel::Place RestoreListModel::placeOf(const QModelIndex& index) const {
     if (index.internalId() == kHeadingId)
         return {index.row(), -1};
@@ -62,15 +64,15 @@ RestoreListModel::Place RestoreListModel::placeOf(const QModelIndex& index) cons
 }
 
 const RegisterLine& RestoreListModel::line(const Place& place) const {
-    return log_.entries[groups_[place.group]].rows[place.row];
+    return log().entries[groups_[place.group]].rows[place.row];
 }
 
 RestoreListModel::Standing RestoreListModel::standing(const Place& place) const {
     const RegisterLine& row = line(place);
-    const int spare = allowance_.spare(row.line());
+    const int spare = allowance_.spare(row);
     if (spare == 0)
         return Standing::InRegister;
-    if (!ticked_[place.group][place.row] && tickedPerLine_.value(lineKey(row)) >= spare)
+    if (!ticked_[place.group][place.row] && tickedPerLine_.value(row.line()) >= spare)
         return Standing::SameLineTicked;
     return Standing::Free;
 }
@@ -80,7 +82,7 @@ void RestoreListModel::setTicked(const Place& place, bool ticked) {
         return;
     ticked_[place.group][place.row] = ticked;
     const int step = ticked ? 1 : -1;
-    const QByteArray key = lineKey(line(place));
+    const QByteArray& key = line(place).line();
     tickedPerLine_[key] += step;
     tickedTotal_ += step;
     // The other rows of the line may have become free, or taken.
@@ -109,11 +111,27 @@ int RestoreListModel::rowCount(const QModelIndex& parent) const {
         return static_cast<int>(groups_.size());
     if (parent.internalId() != kHeadingId || parent.column() != 0)
         return 0;
-    return static_cast<int>(log_.entries[groups_[parent.row()]].rows.size());
+    return static_cast<int>(log().entries[groups_[parent.row()]].rows.size());
 }
 
 int RestoreListModel::columnCount(const QModelIndex&) const {
     return kNoteColumn + 1;
+}
+
+QString RestoreListModel::note(const Place& place) const {
+    switch (standing(place)) {
+    case Standing::InRegister:
+        return QString::fromUtf16(u"已在登记表中");
+    case Standing::SameLineTicked:
+        return QString::fromUtf16(u"已勾选相同的一行");
+    case Standing::Free:
+        break;
+    }
+    // It may come back all the same: its line differs, and the user renumbers one of them.
+    const QByteArrayView number = line(place).cell(Column::Number);
+    if (!number.isEmpty() && numbersTaken_.contains(number.toByteArray()))
+        return QString::fromUtf16(u"编号已被占用");
+    return {};
 }
 
 QVariant RestoreListModel::data(const QModelIndex& index, int role) const {
@@ -121,46 +139,15 @@ QVariant RestoreListModel::data(const QModelIndex& index, int role) const {
         return {};
     const Place place = placeOf(index);
     if (place.row < 0) {
-        if (index.column() != 0)
+        if (index.column() != 0 || role != Qt::DisplayRole)
             return {};
-        const QByteArray& heading = log_.entries[groups_[place.group]].heading;
-        switch (role) {
-        case Qt::DisplayRole:
-            return fromGbk(heading);
-        case GbkRole:
-            return heading;
-        case Qt::FontRole: {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        default:
-            return {};
-        }
+        return fromGbk(log().entries[groups_[place.group]].heading);
     }
-
-    const Standing rowStanding = standing(place);
-    if (role == GreyedRole)
-        return rowStanding != Standing::Free;
-    if (index.column() == kNoteColumn) {
-        if (role != Qt::DisplayRole)
-            return {};
-        switch (rowStanding) {
-        case Standing::InRegister:
-            return QString::fromUtf16(u"已在登记表中");
-        case Standing::SameLineTicked:
-            return QString::fromUtf16(u"已勾选相同的一行");
-        case Standing::Free:
-            break;
-        }
-        return {};
-    }
-    const QByteArrayView cell = line(place).cell(static_cast<Column>(index.column()));
+    if (index.column() == kNoteColumn)
+        return role == Qt::DisplayRole ? QVariant(note(place)) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return fromGbk(cell);
-    case GbkRole:
-        return cell.toByteArray();
+        return fromGbk(line(place).cell(static_cast<Column>(index.column())));
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return ticked_[place.group][place.row] ? Qt::Checked : Qt::Unchecked;

@@ -5,30 +5,33 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
 
 // The deletions of the log, newest first, each heading with its rows under it: the six
-// cells of a row and a note why it cannot be ticked, if it cannot. Rows whose line may
-// come back no more (restoring.h) are greyed: no longer enabled, and GreyedRole. The
-// newest deletion's rows that may come back start ticked.
+// cells of a row and a note: why it cannot be ticked, if it cannot, or that its number is
+// taken in the register. Rows whose line may come back no more (restoring.h) are not enabled,
+// so that views draw them greyed. The newest deletion's rows that may come back start ticked.
 //
-// The log's content must outlive the model. Cells are GBK bytes: shown decoded, and read
-// as bytes under GbkRole.
+// What 恢复已删除的试块… offers, as the restore reads it when the model is made: the log beside
+// the desk's store file, and the desk's register.
 class RestoreListModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    enum Role { GbkRole = Qt::UserRole, GreyedRole };
     static constexpr int kNoteColumn = kColumnCount;
 
-    RestoreListModel(const DeletionLogContent& log, const RecordTable& table,
-                     QObject* parent = nullptr);
+    explicit RestoreListModel(const RegisterDesk& desk, QObject* parent = nullptr);
 
+    // The log as read, for what the dialog says of it.
+    const DeletedRows& deleted() const { return deleted_; }
     // The ticked rows, in the log's order.
     std::vector<LoggedRow> tickedRows() const;
     bool anyTicked() const { return tickedTotal_ > 0; }
+    // 恢复: brings back the ticked rows (restoreDeletedRows).
+    void restoreTicked(RegisterDesk& desk) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -50,14 +53,20 @@ private:
     Place placeOf(const QModelIndex& index) const;
     const RegisterLine& line(const Place& place) const;
     Standing standing(const Place& place) const;
+    QString note(const Place& place) const;
     void setTicked(const Place& place, bool ticked);
 
-    const DeletionLogContent& log_;
+    const DeletionLogContent& log() const { return deleted_.reading.content; }
+
+    DeletedRows deleted_;
     RestoreAllowance allowance_;
+    // The specimen numbers that the register holds.
+    QSet<QByteArray> numbersTaken_;
     // The log's entries that are deletions, newest first.
     std::vector<int> groups_;
     // Per group, per row.
     std::vector<std::vector<bool>> ticked_;
+    // Keyed by a row's line.
     QHash<QByteArray, int> tickedPerLine_;
     int tickedTotal_ = 0;
     // Every row of each line, so that a tick can update the others of its line.
