@@ -10,13 +10,12 @@
 
 #include <vector>
 
-// The deletions of the log, newest first, each heading with its rows under it: the six
-// cells of a row and a note: why it cannot be ticked, if it cannot, or that its number is
-// taken in the register. Rows whose line may come back no more (restoring.h) are not enabled,
-// so that views draw them greyed. The newest deletion's rows that may come back start ticked.
-//
-// What 恢复已删除的试块… offers, as the restore reads it when the model is made: the log beside
-// the desk's store file, and the desk's register.
+// What 恢复已删除的试块… offers, as the restore reads it when the model is made from the desk:
+// the deletions of the log beside its store file, newest first, each heading with its rows
+// under it: the six cells of a row and a note: why it cannot be ticked, if it cannot, or that
+// the register holds its number. Rows whose line may come back no more (restoring.h) are not
+// enabled, so that views draw them greyed. The newest deletion's rows that may come back start
+// ticked.
 class RestoreListModel : public QAbstractItemModel {
     Q_OBJECT
 
