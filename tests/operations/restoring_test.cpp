@@ -95,8 +95,8 @@ TEST_F(Restoring, ANumberTakenComesBackAndIsToldAsDoubled) {
     addRows({{"4", "y"}});
     ASSERT_TRUE(saveRegister(path(), table));
     const QByteArray logged = gbk(u"2026年1月4日9时 删除\r\n") + lines({"4", "5", "7", "4"}) +
-                              "\r\n" + gbk(u"2026年1月4日9时5分 删除\r\n") + "7---2" +
-                              line("").mid(4) + "\r\n";
+                              "\r\n" + gbk(u"2026年1月4日9时5分 删除\r\n") +
+                              gbk(u"7---2---柱---2025年12月8日9时0分---28---x\r\n");
     writeLog(logged);
     const DeletionLogContent log = parseDeletionLog(logged);
     EXPECT_EQ(RestoreAllowance(log, table).spare(log.entries[0].rows[0]), 2);
