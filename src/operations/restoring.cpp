@@ -12,12 +12,14 @@
 
 namespace {
 
-// The numbers of the rows brought back that the register holds more than once, each once, in
-// the order they came back. A row without a number shares none.
+// The numbers of the rows to bring back that the register will hold more than once with them,
+// each once, in the order they come back. A row without a number shares none.
 QList<QByteArray> doubledNumbers(const RecordTable& table, const QList<QByteArray>& restored) {
     QHash<QByteArray, int> held;
     for (int row = 0; row < table.rowCount(); ++row)
         ++held[table.cellText(row, Column::Number)];
+    for (const QByteArray& number : restored)
+        ++held[number];
     QList<QByteArray> doubled;
     for (const QByteArray& number : restored) {
         if (!number.isEmpty() && held.value(number) > 1 && !doubled.contains(number))
@@ -113,6 +115,7 @@ void restoreDeletedRows(RegisterDesk& desk, const DeletionLogContent& log,
     if (restored.rows.empty())
         return;
 
+    const QList<QByteArray> doubled = doubledNumbers(desk.table, restored.numbers);
     const int before = desk.table.rowCount();
     desk.table.appendRows(restored.rows);
     const SaveOutcome saved = saveRegister(desk);
@@ -131,7 +134,6 @@ void restoreDeletedRows(RegisterDesk& desk, const DeletionLogContent& log,
     else
         logAndShowAgain(desk, saved, now, restored.lines);
     desk.fields.setFieldText(Column::Number, integerText(qint64(desk.table.rowCount()) + 1));
-    if (const QList<QByteArray> doubled = doubledNumbers(desk.table, restored.numbers);
-        !doubled.isEmpty())
+    if (!doubled.isEmpty())
         desk.informer.notify(doubledNumbersMessage(doubled));
 }
