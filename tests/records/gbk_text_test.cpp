@@ -146,4 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"lead_byte_before_a_dash", "\xA1---", u"\uFFFD---"_s}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
 
+// Every lead byte with every trail byte is a character of the code page: read as one
+// character, never the replacement mark, and written back as the same two bytes.
+TEST(GbkCodePage, EveryDoubleByteCodeIsOneCharacterBothWays) {
+    int codes = 0;
+    QStringList wrong;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            ++codes;
+            const char pair[] = {char(lead), char(trail)};
+            const QByteArray code(pair, 2);
+            const QString text = fromGbk(code);
+            if (text.size() != 1 || text[0] == QChar::ReplacementCharacter || toGbk(text) != code)
+                wrong += QString::fromLatin1(code.toHex());
+        }
+    }
+    EXPECT_EQ(codes, 23940);
+    EXPECT_TRUE(wrong.isEmpty())
+        << wrong.size() << " codes, from "
+        << wrong.first(std::min<qsizetype>(wrong.size(), 10)).join(u' ').toStdString();
+}
+
 } // namespace
