@@ -64,7 +64,7 @@ std::optional<double> growth(const GoalReporter& report, const std::string& benc
 void GoalReporter::printGoals() const {
     // The load floor only reads the file and finds its line ends and separators, so the
     // ratio shows what building the rows costs beyond that; the start's load against load
-    // shows what comparing the file with what a save would write costs. Neither has a goal.
+    // shows what comparing the file with what a save would write costs. None has a goal.
     const Figure figures[] = {
         {"load_100000_vs_floor", "x",
          [](const GoalReporter& r) {
@@ -73,6 +73,13 @@ void GoalReporter::printGoals() const {
         {"startup_load_100000_vs_load", "x",
          [](const GoalReporter& r) {
              return ratio(r.seconds("startup_load/100000"), r.seconds("load/100000"));
+         }},
+        // A window of Chinese text against a one-label window: most of the difference is
+        // shaping that text and opening the bold face, which a screenful of rows costs as
+        // much as the whole register; the goals below measure against that.
+        {"startup_10000_vs_bare_window", "x",
+         [](const GoalReporter& r) {
+             return ratio(r.seconds("startup/10000"), r.seconds("startup_bare_window"));
          }},
     };
     const Goal goals[] = {
@@ -94,9 +101,17 @@ void GoalReporter::printGoals() const {
                  return std::nullopt;
              return ratio(r.seconds("delete_ticked/100000"), *save + *load);
          }},
-        {"startup_10000_vs_bare_window", "x", 1.3,
+        {"startup_10000_vs_30", "x", 1.15,
          [](const GoalReporter& r) {
-             return ratio(r.seconds("startup/10000"), r.seconds("startup_bare_window"));
+             return ratio(r.seconds("startup/10000"), r.seconds("startup/30"));
+         }},
+        {"startup_100000_vs_30", "x", 1.5,
+         [](const GoalReporter& r) {
+             return ratio(r.seconds("startup/100000"), r.seconds("startup/30"));
+         }},
+        {"startup_30_vs_table_window", "x", 1.3,
+         [](const GoalReporter& r) {
+             return ratio(r.seconds("startup/30"), r.seconds("startup_table_window"));
          }},
         {"paint_states_100000", " ms", 16,
          [](const GoalReporter& r) { return milliseconds(r.seconds("paint_states/100000")); }},

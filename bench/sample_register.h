@@ -12,6 +12,10 @@
 // dates the program itself would have written. One row in a hundred is due today.
 inline const QDate kBenchToday(2025, 3, 10);
 
+// A screenful of the list's rows and a few more: what a start draws whatever the register's
+// size.
+inline constexpr int kScreenfulRows = 30;
+
 std::vector<SpecimenRecord> sampleRecords(int rows);
 
 // Writes a register of that many rows to the store file at path, as the program saves it.

@@ -80,6 +80,11 @@ void startupBareWindow(benchmark::State& state) {
     measureStarts(state, probe.path);
 }
 
+void startupTableWindow(benchmark::State& state) {
+    const ProbeCopy probe(QStringLiteral(TABLE_WINDOW_PROBE));
+    measureStarts(state, probe.path);
+}
+
 // What a process pays the first time it writes to a page of fresh memory: a fresh process
 // pays it for every page it touches, the warm benchmark process mostly does not, so it
 // tells how far the start-up figures can stray from the load and save ones on a machine.
@@ -110,8 +115,10 @@ void asStarts(benchmark::internal::Benchmark* benchmark) {
 
 void registerStartupBenchmarks() {
     benchmark::RegisterBenchmark("startup_bare_window", startupBareWindow)->Apply(asStarts);
+    benchmark::RegisterBenchmark("startup_table_window", startupTableWindow)->Apply(asStarts);
     benchmark::RegisterBenchmark("startup", startup)
         ->Arg(0)
+        ->Arg(kScreenfulRows)
         ->Arg(10'000)
         ->Arg(100'000)
         ->Apply(asStarts);

@@ -17,9 +17,12 @@ rm -rf "$out"
 mkdir -p "$out"
 
 # --- the GBK seam, here and under Wine --------------------------------------------------------
-cmake --preset developer >/dev/null
-cmake --build --preset developer --target gbk_code_page_dump
-build/tests/gbk_code_page_dump >"$out/gbk-linux.txt"
+# What runs here is built in a folder of its own: build/ may hold the release build that
+# scripts/run.sh and scripts/install.sh made.
+here=build-windows/linux
+cmake --preset developer -B "$here" >/dev/null
+cmake --build "$here" --target gbk_code_page_dump window_places
+"$here/tests/gbk_code_page_dump" >"$out/gbk-linux.txt"
 unzip -q dist/quorvel-windows-x64.zip -d "$out/unzipped"
 runtime=$out/unzipped/Quorvel
 cp build-windows/gbk_code_page_dump.exe "$runtime/"
@@ -96,6 +99,8 @@ done
 echo "windows: quorvel.exe carries its icon, $pictures pictures"
 
 # --- a window session of the package ----------------------------------------------------------
+# The places of the window's controls, which it lays out alike on both systems, read here.
+"$here/tests/window_places" >"$out/window-places.txt"
 tests/windows/wine_session.sh dist/quorvel-windows-x64.zip assets/list-background.bmp \
-  build-windows/artifacts "$WINEPREFIX" "$wine_locales"
+  build-windows/artifacts "$WINEPREFIX" "$wine_locales" "$out/window-places.txt"
 echo "windows: the window session under Wine passed"

@@ -66,139 +66,34 @@ std::optional<QByteArray> encodeCodePage936(QStringView text) {
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
-
 namespace {
 
-// Where code page 936 and Qt's GB18030 converter read the same two bytes as different
-// characters: the codes that the code page maps to private-use characters where GB18030
-// has since given them standard ones. Found by reading every two-byte sequence with both
-// converters. Each run maps consecutive codes (0x7F is no second byte) to consecutive
-// characters.
-struct MendedRun {
-    quint16 firstCode;
-    quint16 lastCode;
-    char16_t firstCharacter;
-};
+// ICU's table of code page 936, reached through Qt by ICU's name for it. Not GB18030, whose
+// standard characters have replaced private-use ones that the code page keeps, and which
+// moves further codes in each revision.
+constexpr char kCodePage[] = "windows-936-2000";
 
-constexpr MendedRun kMendedRuns[] = {
-    {0xA2E3, 0xA2E3, 0xE76C}, {0xA8BC, 0xA8BC, 0xE7C7}, {0xA8BF, 0xA8BF, 0xE7C8},
-    {0xA989, 0xA995, 0xE7E7}, {0xFE50, 0xFE50, 0xE815}, {0xFE54, 0xFE58, 0xE819},
-    {0xFE5A, 0xFE60, 0xE81F}, {0xFE62, 0xFE65, 0xE827}, {0xFE68, 0xFE6B, 0xE82D},
-    {0xFE6E, 0xFE75, 0xE833}, {0xFE77, 0xFE7D, 0xE83C}, {0xFE80, 0xFE8F, 0xE844},
-    {0xFE92, 0xFE9F, 0xE856},
-};
+} // namespace
 
-// The runs never cross 0x7F as a second byte, so a run's codes step by one.
-std::optional<char16_t> mendedCharacter(quint16 code) {
-    for (const MendedRun& run : kMendedRuns) {
-        if (code >= run.firstCode && code <= run.lastCode)
-            return char16_t(run.firstCharacter + (code - run.firstCode));
-    }
-    return std::nullopt;
-}
-
-std::optional<quint16> mendedCode(char16_t character) {
-    for (const MendedRun& run : kMendedRuns) {
-        const int offset = int(character) - int(run.firstCharacter);
-        if (offset >= 0 && offset <= run.lastCode - run.firstCode)
-            return quint16(run.firstCode + offset);
-    }
-    return std::nullopt;
-}
-
-QByteArray codeBytes(quint16 code) {
-    const char bytes[] = {char(code >> 8), char(code & 0xFF)};
-    return QByteArray(bytes, 2);
-}
-
-// Qt's converter on a stretch that holds no mended code. Besides GBK it reads GB18030's
-// four-byte sequences, which the caller has kept out.
-std::optional<QString> decodeUnmended(QByteArrayView bytes) {
-    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+std::optional<QString> decodeCodePage936(QByteArrayView bytes) {
+    // Not 0x80 and not 0xFF, which the table reads as the euro sign and a private-use
+    // character.
+    if (!isDoubleByteGbk(bytes))
+        return std::nullopt;
+    QStringDecoder decoder(kCodePage, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;
 }
 
-// Qt's converter on a stretch that holds no character of a mended code. Fails where it
-// writes a character as four bytes (none of them is in the code page) or as a mended code
-// (GB18030's standard character for it, which the code page lacks).
-std::optional<QByteArray> encodeUnmended(QStringView text) {
-    QStringEncoder encoder("GB18030", QStringEncoder::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        if (!isGbkLeadByte(lead) || at + 1 >= bytes.size() ||
-            !isGbkTrailByte(static_cast<unsigned char>(bytes[at + 1])) ||
-            mendedCharacter(quint16(lead << 8 | static_cast<unsigned char>(bytes[at + 1]))))
-            return std::nullopt;
-        at += 2;
-    }
-    return bytes;
-}
-
-} // namespace
-
-std::optional<QString> decodeCodePage936(QByteArrayView bytes) {
-    if (!isDoubleByteGbk(bytes))
-        return std::nullopt;
-    QString text;
-    qsizetype stretch = 0;
-    const auto endStretch = [&](qsizetype at) {
-        if (at == stretch)
-            return true;
-        const std::optional<QString> part = decodeUnmended(bytes.sliced(stretch, at - stretch));
-        if (part)
-            text += *part;
-        return part.has_value();
-    };
-    for (qsizetype at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        const auto code = quint16(lead << 8 | static_cast<unsigned char>(bytes[at + 1]));
-        if (const std::optional<char16_t> mended = mendedCharacter(code)) {
-            if (!endStretch(at))
-                return std::nullopt;
-            text += QChar(*mended);
-            stretch = at + 2;
-        }
-        at += 2;
-    }
-    if (!endStretch(bytes.size()))
-        return std::nullopt;
-    return text;
-}
-
 std::optional<QByteArray> encodeCodePage936(QStringView text) {
-    QByteArray bytes;
-    qsizetype stretch = 0;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        const std::optional<quint16> mended =
-            at < text.size() ? mendedCode(text[at].unicode()) : std::nullopt;
-        if (at < text.size() && !mended)
-            continue;
-        if (at > stretch) {
-            const std::optional<QByteArray> part =
-                encodeUnmended(text.sliced(stretch, at - stretch));
-            if (!part)
-                return std::nullopt;
-            bytes += *part;
-        }
-        if (mended)
-            bytes += codeBytes(*mended);
-        stretch = at + 1;
-    }
+    QStringEncoder encoder(kCodePage, QStringEncoder::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    // The euro sign would be 0x80. ICU leaves out a default-ignorable character (U+00AD,
+    // U+200B, ...) that the code page lacks; Qt counts that as an error, as Win32 refuses it.
+    if (encoder.hasError() || !isDoubleByteGbk(bytes))
+        return std::nullopt;
     return bytes;
 }
 

@@ -5,10 +5,9 @@
 
 #include <optional>
 
-// Code page 936 through the system's own converter: the Win32 one on Windows, elsewhere Qt's
-// GB18030 one mended where it differs from the code page. Each answers for a whole text and
-// gives nothing when a single byte or character falls outside the code page; gbk_text.h
-// builds its per-character answers on them.
+// Code page 936 through a converter that holds its table: the Win32 one on Windows, elsewhere
+// ICU's, through Qt. Each answers for a whole text and gives nothing when a single byte or
+// character falls outside the code page; gbk_text.h builds its per-character answers on them.
 // A character is one byte below 0x80, or a lead byte and a trail byte. The code page's one
 // single byte above ASCII, 0x80 for the euro sign, is left out: the store file's reader
 // takes every byte of 0x80 or above together with the byte after it, so a lone 0x80 before

@@ -19,6 +19,7 @@ SessionEnd::~SessionEnd() = default;
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,11 +29,16 @@ namespace {
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The signal handler may only write to a descriptor; the event loop reads the other end.
+// Both ends are non-blocking: with the socket full of unread signals, a further one is
+// already told, and the handler must not wait for the loop that it interrupted.
 int endPipe[2] = {-1, -1};
 
 void onEndSignal(int) {
+    // The interrupted code may be about to read errno.
+    const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(endPipe[0], &byte, 1);
+    errno = savedErrno;
 }
 
 void setEndSignalHandler(void (*handler)(int)) {
@@ -47,7 +53,7 @@ void setEndSignalHandler(void (*handler)(int)) {
 } // namespace
 
 SessionEnd::SessionEnd(QLockFile* registerLock) : registerLock_(registerLock) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, endPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(endPipe[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {

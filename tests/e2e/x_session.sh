@@ -165,11 +165,14 @@ expect_exit_status() {
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
+# The class of the program's windows; Wine names it after the executable instead.
+program_class='^quorvel$'
+
 # The program's visible window, other than the main one, with the given title. Titles are
 # read as UTF-8 from _NET_WM_NAME, which xdotool's name search does not match reliably.
 box_titled() {
   local candidate
-  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
+  for candidate in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
     [ "$candidate" != "$window" ] || continue
     xprop -id "$candidate" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\"" && echo "$candidate"
   done

@@ -81,6 +81,9 @@ TEST_F(EditSpecimenNumber, ASaveThatFailsOrIsNotConfirmedKeepsTheEditAndSaysWhat
     for (const auto& [name, directoryAccess, fileAccess, message, fileAfter] : cases) {
         SCOPED_TRACE(name);
         table.clearRows();
+        // Under root the step runs in a child, whose messages go with it; an ordinary user
+        // runs it here, where the last case's message would still be shown.
+        informer.shown.clear();
         addRows({{"1", "a"}, {"2", "b"}});
         writeFile("old\r\n");
         const int result = runWithStoreAccess(directoryAccess, fileAccess, [&] {

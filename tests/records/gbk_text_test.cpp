@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"beyond_the_basic_plane", toGbk(u"a𠀀😀b"), "61ffffffff62"},
                     EncodeCase{"other_scripts", toGbk(u"ก©"), "ffffffff"},
                     EncodeCase{"zero_width_no_break_space", toGbk(u"\uFEFF"), "ffff"},
+                    EncodeCase{"default_ignorables_a_converter_may_leave_out",
+                               toGbk(u"中\u00AD文\u200B\u034F\u2060\uFE0F\U000E0001"),
+                               "d6d0ffffcec4ffffffffffffffffffff"},
                     EncodeCase{"private_use_read_as_the_stand_in_byte", toGbk(u"\uF8F5"), "ffff"},
                     EncodeCase{"lone_surrogates",
                                toGbk(QStringView(u"1\xD800"
@@ -116,28 +119,54 @@ TEST_P(GbkText, IsReadTheSameEverywhere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, GbkText,
-    testing::Values(DecodeCase{"date",
-                               "2011\xC4\xEA"
-                               "5\xD4\xC2"
-                               "10\xC8\xD5",
-                               u"2011年5月10日"_s},
-                    DecodeCase{"lone_0x80",
-                               "\x80"
-                               "1",
-                               u"\uFFFD"
-                               "1"_s},
-                    DecodeCase{"private_use_codes", "\xA2\xE3\xFE\x50\xA9\x89",
-                               u"\uE76C\uE815\uE7E7"_s},
-                    DecodeCase{"stand_in",
-                               "a\xFF\xFF"
-                               "b\xFF"
-                               "c",
-                               u"a\uFFFDb\uFFFDc"_s},
-                    DecodeCase{"lead_byte_before_a_digit", "\x81\x30", u"\uFFFD0"_s},
-                    DecodeCase{"gb18030_four_bytes", "\x95\x32\x82\x36", u"\uFFFD2\uFFFD6"_s},
-                    DecodeCase{"lead_byte_at_the_end", "1\xD6", u"1\uFFFD"_s},
-                    DecodeCase{"lead_byte_before_0x7f", "\xA1\x7F", u"\uFFFD\x7F"_s},
-                    DecodeCase{"lead_byte_before_a_dash", "\xA1---", u"\uFFFD---"_s}),
+    testing::Values(
+        DecodeCase{"date",
+                   "2011\xC4\xEA"
+                   "5\xD4\xC2"
+                   "10\xC8\xD5",
+                   u"2011年5月10日"_s},
+        DecodeCase{"lone_0x80",
+                   "\x80"
+                   "1",
+                   u"\uFFFD"
+                   "1"_s},
+        DecodeCase{"private_use_codes", "\xA2\xE3\xFE\x50\xA9\x89", u"\uE76C\uE815\uE7E7"_s},
+        // Codes that the 2022 revision of GB18030 gives standard characters.
+        DecodeCase{"private_use_codes_gb18030_moved_later",
+                   "\xA6\xD9\xA6\xDF\xFE\x51\xFE\x53\xFE\x59", u"\uE78D\uE793\uE816\uE818\uE81E"_s},
+        DecodeCase{"stand_in",
+                   "a\xFF\xFF"
+                   "b\xFF"
+                   "c",
+                   u"a\uFFFDb\uFFFDc"_s},
+        DecodeCase{"lead_byte_before_a_digit", "\x81\x30", u"\uFFFD0"_s},
+        DecodeCase{"gb18030_four_bytes", "\x95\x32\x82\x36", u"\uFFFD2\uFFFD6"_s},
+        DecodeCase{"lead_byte_at_the_end", "1\xD6", u"1\uFFFD"_s},
+        DecodeCase{"lead_byte_before_0x7f", "\xA1\x7F", u"\uFFFD\x7F"_s},
+        DecodeCase{"lead_byte_before_a_dash", "\xA1---", u"\uFFFD---"_s}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+// Every lead byte with every trail byte is a character of the code page: read as one
+// character, never the replacement mark, and written back as the same two bytes.
+TEST(GbkCodePage, EveryDoubleByteCodeIsOneCharacterBothWays) {
+    int codes = 0;
+    QStringList wrong;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            ++codes;
+            const char pair[] = {char(lead), char(trail)};
+            const QByteArray code(pair, 2);
+            const QString text = fromGbk(code);
+            if (text.size() != 1 || text[0] == QChar::ReplacementCharacter || toGbk(text) != code)
+                wrong += QString::fromLatin1(code.toHex());
+        }
+    }
+    EXPECT_EQ(codes, 23940);
+    EXPECT_TRUE(wrong.isEmpty())
+        << wrong.size() << " codes, from "
+        << wrong.first(std::min<qsizetype>(wrong.size(), 10)).join(u' ').toStdString();
+}
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "fakes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -65,10 +66,10 @@ QStringList tokens(const QString& line) {
 // as on paper.
 class SheetPdf : public testing::Test {
 protected:
-    void print(const std::vector<SpecimenRecord>& rows, const QString& file = {}) {
+    void print(const std::vector<SpecimenRecord>& rows) {
         RecordTable table;
         table.appendRows(rows);
-        pdf = file.isEmpty() ? dir.filePath(u"sheet.pdf"_s) : file;
+        pdf = dir.filePath(u"sheet.pdf"_s);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -121,14 +122,18 @@ SpecimenRecord row(const char* number, const QString& location, const char16_t* 
 }
 
 TEST_F(SheetPdf, ShowsTheTitleTodaysRowsInListOrderWrappedWholeThenTheOverdueOldestFirst) {
-    const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
-    ASSERT_TRUE(artifacts.mkpath(u"."_s));
     const QString longLocation =
         u"地下室一层至三层外墙与顶板后浇带及其加强带同条件养护试块另附施工缝处理说明备查"_s;
     print({row("101", longLocation, u"3月2日"), row("102", u"梁"_s, u"3月30日"),
            row("103", u"板"_s, u"2月27日"), row("104", u"柱"_s, u"2026年3月2日"),
-           row("105", u"墙"_s, u"2月20日"), row("106", u"柱"_s, u"约3月2日上午")},
-          artifacts.filePath(u"test-sheet.pdf"_s));
+           row("105", u"墙"_s, u"2月20日"), row("106", u"柱"_s, u"约3月2日上午")});
+    // Kept for the picture in docs/ where the build tree may be written; any user runs the
+    // test, and the build tree may be another's.
+    const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
+    if (artifacts.mkpath(u"."_s)) {
+        QFile::remove(artifacts.filePath(u"test-sheet.pdf"_s));
+        QFile::copy(pdf, artifacts.filePath(u"test-sheet.pdf"_s));
+    }
     ASSERT_EQ(pages.size(), 1);
 
     const qsizetype overdue = lineWith(u"已逾期（到期最早的在前）"_s);

@@ -5,7 +5,9 @@
 # lq.vx is checked byte for byte (GBK, "\r\n") after every step and the deletion log after
 # 删除到期; Esc ends it with exit status 0 and the lock released. Leaves a screenshot behind.
 #
-#   wine_session.sh ZIP BACKGROUND_BMP ARTIFACT_DIR WINEPREFIX LOCALE_DIR
+#   wine_session.sh ZIP BACKGROUND_BMP ARTIFACT_DIR WINEPREFIX LOCALE_DIR PLACES
+#
+# PLACES is what window_places wrote: where the window puts itself and its controls.
 set -euo pipefail
 
 zip=$1
@@ -13,6 +15,7 @@ expected_picture=$2
 artifacts=$3
 export WINEPREFIX=$4
 wine_locales=$5
+places=$6
 here=$(dirname "$0")
 source "$here/../e2e/x_session.sh"
 source "$here/wine.sh"
@@ -23,15 +26,9 @@ launch_wine_program() {
   app_pid=$!
   pids+=("$app_pid")
 }
-# Wine names a window's class after the executable.
-box_titled() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --class '^quorvel\.exe$' 2>/dev/null); do
-    [ "$candidate" != "$window" ] || continue
-    xprop -id "$candidate" _NET_WM_NAME 2>/dev/null | grep -qF "= \"$1\"" && echo "$candidate"
-  done
-  return 0
-}
+program_class='^quorvel\.exe$'
+# "X Y WIDTH HEIGHT" of the window ("window") or of a control, by its object name.
+place_of() { awk -v name="$1" '$1 == name {print $2, $3, $4, $5}' "$places"; }
 # Wine draws the window's frame itself, inside the X window: the client area, which the
 # clicks are given in, sits past its border and caption.
 frame_left=0 frame_top=0
@@ -39,10 +36,24 @@ measure_frame() {
   local width height
   width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
   height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  frame_left=$(((width - 486) / 2))
-  frame_top=$((height - 557 - frame_left))
+  local client_width client_height
+  read -r _ _ client_width client_height < <(place_of window)
+  frame_left=$(((width - client_width) / 2))
+  frame_top=$((height - client_height - frame_left))
 }
 click() { xdotool mousemove --window "$window" $(($1 + frame_left)) $(($2 + frame_top)) click 1; }
+# Clicks the middle of a control.
+click_on() {
+  local x y width height
+  read -r x y width height < <(place_of "$1") || fail "the window has no control $1"
+  click $((x + width / 2)) $((y + height / 2))
+}
+# A control's area as ImageMagick's WxH+X+Y.
+area_of() {
+  local x y width height
+  read -r x y width height < <(place_of "$1") || fail "the window has no control $1"
+  echo "${width}x${height}+$x+$y"
+}
 screenshot() { import -window "$window" "$1"; }
 # A part of the client area as a picture, given as ImageMagick's WxH+X+Y.
 grab() {
@@ -58,8 +69,8 @@ click_for_box() {
   local attempt
   for attempt in 1 2 3; do
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    click "$1" "$2"
-    wait_until_for 5 box_open "$3" && return 0
+    click_on "$1"
+    wait_until_for 5 box_open "$2" && return 0
   done
   return 0
 }
@@ -96,15 +107,16 @@ wait_until cmp -s "$app/1.bmp" "$expected_picture" || fail "1.bmp is not the lis
 # An entry with the keys, each field clicked into and its text replaced: under Wine a Tab
 # right after typing is sometimes taken before the typed keys. The number field holds 4.
 measure_frame
-for field in '155 420 2' '67 452 B7' '155 452 28' '288 420 2026-3-1'; do
-  read -r x y text <<<"$field"
-  click "$x" "$y"
+for field in 'groupsField 2' 'locationField B7' 'ageField 28' 'moldingDateField 2026-3-1'; do
+  read -r name text <<<"$field"
+  click_on "$name"
   xdotool key ctrl+a
   xdotool type --delay 120 "$text"
 done
-readonly list_area=472x392+8+8
+list_area=$(area_of recordList)
+readonly list_area
 grab "$list_area" "$work/list-before-entry.png"
-click 128 512 # 录入
+click_on enterButton # 录入
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     "2---3---梁---2026年2月2日---28---$today" \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
@@ -114,10 +126,10 @@ wait_until grab_differs "$list_area" "$work/list-before-entry.png" ||
   fail "the list did not show the new row"
 screenshot "$artifacts/quorvel-windows-wine.png"
 
-click_for_box 272 512 '提示' # 今日到期
+click_for_box dueTodayButton '提示' # 今日到期
 close_box '提示' '今日到期' "$work/expected"
 
-click_for_box 344 512 '提示' # 删除到期
+click_for_box deleteDueButton '提示' # 删除到期
 close_box '提示' '删除到期' "$work/expected"
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
