@@ -1,12 +1,10 @@
 #include "records/lab_calendar_first_start.h"
 
 #include "interfaces/lab_calendar.h"
-#include "records/files_logging.h"
 #include "records/gbk_text.h"
 #include "records/lab_calendar_file.h"
 #include "records/safe_save.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -64,9 +62,5 @@ QByteArray firstStartLabCalendarText() {
 bool createLabCalendarIfMissing(const QString& path) {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
         return false;
-    if (saveFileBytes(path, firstStartLabCalendarText()).written)
-        return true;
-    qCWarning(lcFiles).noquote() << "Calendar not created:" << QDir::toNativeSeparators(path)
-                                 << "- the defaults hold";
-    return false;
+    return saveFileBytes(path, firstStartLabCalendarText()).written;
 }

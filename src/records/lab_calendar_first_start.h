@@ -9,5 +9,6 @@
 QByteArray firstStartLabCalendarText();
 
 // Writes that text, through the safe save, where no file is: true when written now. A folder
-// that takes no new file leaves the calendar at its defaults, which is logged.
+// that takes no new file leaves the calendar at its defaults, silently: the list's picture
+// already logs such a folder, and nothing of the register hangs on the file.
 bool createLabCalendarIfMissing(const QString& path);
