@@ -53,7 +53,7 @@ void paintCalendarDay(QPainter& painter, const QRect& cell, const QDate& date, C
     painter.drawText(cell, Qt::AlignCenter, QString::number(date.day()));
     if (rest || look == CalendarDayLook::MarkedWork) {
         QFont small = painter.font();
-        small.setPixelSize(std::max(8, cell.height() / 3));
+        small.setPixelSize(std::max(8, std::min(cell.width(), cell.height()) / 4));
         painter.setFont(small);
         painter.drawText(cell.adjusted(2, 1, -2, -1), Qt::AlignTop | Qt::AlignRight,
                          rest ? u"休"_s : u"班"_s);
@@ -84,11 +84,13 @@ void LabCalendarView::paintCell(QPainter* painter, const QRect& rect, QDate date
                      date == selectedDate(), date.month() != monthShown());
 }
 
-LabCalendarDialog::LabCalendarDialog(const LabCalendar& calendar, QWidget* parent)
+LabCalendarDialog::LabCalendarDialog(const LabCalendar& calendar, const QDate& today,
+                                     QWidget* parent)
     : QDialog(parent), chosen_(calendar) {
     setWindowTitle(u"休息日与上班时间"_s);
 
     view_ = new LabCalendarView(chosen_, this);
+    view_->setSelectedDate(today);
     connect(view_, &QCalendarWidget::clicked, this, &LabCalendarDialog::toggle);
     // The space bar reaches the month's table, not the calendar widget.
     if (auto* table = view_->findChild<QAbstractItemView*>())
@@ -127,8 +129,7 @@ LabCalendarDialog::LabCalendarDialog(const LabCalendar& calendar, QWidget* paren
     hoursNote_->setObjectName(u"hoursNote"_s);
     hoursNote_->setVisible(false);
 
-    auto* legend =
-        new QLabel(u"休：休息日　班：调休上班日\n方框：单独标记的日期，不按星期"_s, this);
+    auto* legend = new QLabel(u"休：休息日\n班：调休上班日\n方框：单独标记的日期"_s, this);
     legend->setTextFormat(Qt::PlainText);
 
     auto* side = new QVBoxLayout;
@@ -176,10 +177,18 @@ void LabCalendarDialog::toggle(const QDate& date) {
 }
 
 bool LabCalendarDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
-        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
         toggle(view_->selectedDate());
+        return true;
+    }
+    // The month's table takes Enter for itself; here it is the default button's, as in every
+    // other dialog of the program.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (accept_->isEnabled())
+            accept_->click();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -192,8 +201,8 @@ void LabCalendarDialog::hoursChanged() {
 }
 
 bool editLabCalendar(const QString& calendarFile, const LabCalendarReading& reading,
-                     Informer& informer, QWidget* parent) {
-    LabCalendarDialog dialog(reading.text.calendar, parent);
+                     const QDate& today, Informer& informer, QWidget* parent) {
+    LabCalendarDialog dialog(reading.text.calendar, today, parent);
     if (execGivingFocusBack(dialog) != QDialog::Accepted)
         return false;
     if (saveLabCalendar(calendarFile, reading, dialog.chosen()).written)

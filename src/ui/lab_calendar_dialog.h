@@ -40,13 +40,14 @@ private:
 };
 
 // 休息日与上班时间: the month calendar, where a click or the space bar turns the date between
-// 休息 and 上班, and beside it the rest weekdays and the working hours. 确定 accepts (only
-// while the lab opens before it closes); 取消 and Esc reject.
+// 休息 and 上班, and beside it the rest weekdays and the working hours. 确定 (the default
+// button, so Enter) accepts, only while the lab opens before it closes; 取消 and Esc reject.
 class LabCalendarDialog : public QDialog {
     Q_OBJECT
 
 public:
-    LabCalendarDialog(const LabCalendar& calendar, QWidget* parent);
+    // Opens on today's month, today selected.
+    LabCalendarDialog(const LabCalendar& calendar, const QDate& today, QWidget* parent);
 
     const LabCalendar& chosen() const { return chosen_; }
 
@@ -74,4 +75,4 @@ QString labCalendarStartMessage(const QString& calendarFile, const LabCalendarRe
 // file through the safe save. True when the file was written; a file that could not be written
 // is told.
 bool editLabCalendar(const QString& calendarFile, const LabCalendarReading& reading,
-                     Informer& informer, QWidget* parent);
+                     const QDate& today, Informer& informer, QWidget* parent);

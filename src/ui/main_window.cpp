@@ -230,7 +230,7 @@ void MainWindow::loadLabCalendar() {
 
 void MainWindow::editCalendar() {
     const QString file = labCalendarPath(desk_.storeFile);
-    if (!editLabCalendar(file, calendar_, *this, this))
+    if (!editLabCalendar(file, calendar_, desk_.clock.currentDateTime().date(), *this, this))
         return;
     // Read again, not taken from the dialog: the file is what every later start reads.
     calendar_ = readLabCalendar(file);

@@ -65,7 +65,8 @@ TEST(LabCalendarLooks, EveryKindOfDayIsToldApartWithoutColour) {
 class LabCalendarDialogTest : public testing::Test {
 protected:
     void SetUp() override {
-        dialog = std::make_unique<LabCalendarDialog>(exampleCalendar(), nullptr);
+        dialog =
+            std::make_unique<LabCalendarDialog>(exampleCalendar(), QDate(2026, 12, 13), nullptr);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -89,6 +90,7 @@ protected:
 };
 
 TEST_F(LabCalendarDialogTest, AClickOrTheSpaceBarTurnsADateBetweenRestAndWork) {
+    EXPECT_EQ(view()->selectedDate(), QDate(2026, 12, 13)) << "opens on the given day";
     const QDate friday(2026, 12, 18);
     const QDate saturday(2026, 12, 19);
     click(friday);
@@ -168,11 +170,24 @@ TEST_F(LabCalendarWindowTest, OkWritesTheFileAndTheWindowReadsItAgain) {
     openShown();
     QSignalSpy changed(window.get(), &MainWindow::labCalendarChanged);
     runDialog([](LabCalendarDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<LabCalendarView*>()->selectedDate(), QDate(2026, 3, 2))
+            << "the window's clock gives today";
         toggleBySpace(dialog, {2026, 12, 18});
         dialog.findChild<QPushButton*>(u"okButton"_s)->click();
     });
     EXPECT_EQ(readFile(calendarName()), kExample + gbk(u"2026年12月18日 休息\r\n"));
     EXPECT_EQ(changed.count(), 1);
+    // Enter in the month is 确定 too.
+    runDialog([](LabCalendarDialog& dialog) {
+        toggleBySpace(dialog, {2026, 10, 3});
+        QTest::keyClick(dialog.findChild<LabCalendarView*>()->findChild<QAbstractItemView*>(),
+                        Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(readFile(calendarName()),
+              gbk(u"每周休息：星期六 星期日\r\n上班时间：8:00-18:00\r\n2026年10月1日 休息\r\n"
+                  u"2026年10月3日 上班\r\n2026年10月10日 上班\r\n2026年12月18日 休息\r\n"));
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(window->labCalendar().isWorkingDay({2026, 12, 18}));
     EXPECT_TRUE(boxes.seen.isEmpty());
 }
