@@ -122,6 +122,9 @@ std::optional<int> takeWeekday(Cursor& cursor) {
 
 std::optional<std::array<bool, 7>> readRestWeekdays(Cursor& cursor) {
     std::array<bool, 7> rest{};
+    // Nothing after the colon is more likely a slip than a lab that never rests: 无 says that.
+    if (cursor.atEnd())
+        return std::nullopt;
     if (cursor.take(words().none))
         return cursor.skipBlanks(), cursor.atEnd() ? std::optional(rest) : std::nullopt;
     while (!cursor.atEnd()) {

@@ -125,15 +125,16 @@ TEST_F(LabCalendarFile, UnreadableLinesAreToldByNumberAndChangeNothing) {
                          u"2026年2月30日 休息\r\n"
                          u"2026年10月1日休息了\r\n"
                          u"每周休息：星期八\r\n"
+                         u"每周休息：\r\n"
                          u"\r\n"
                          u"# 国庆\r\n"
                          u"2026年10月1日 休息 国庆节\r\n"_s;
     const LabCalendarText read = parseLabCalendar(toGbk(text));
-    EXPECT_EQ(read.unreadableLineNumbers(), (QList<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(read.unreadableLineNumbers(), (QList<int>{2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(read.calendar.restWeekdays, restOn({Qt::Saturday, Qt::Sunday}));
     EXPECT_EQ(read.calendar.opens, QTime(8, 0));
     EXPECT_EQ(read.calendar.marked, (QMap<QDate, Kind>{{{2026, 10, 1}, Kind::Rest}}));
-    EXPECT_EQ(read.lines[8].remark, toGbk(u"国庆节"));
+    EXPECT_EQ(read.lines[9].remark, toGbk(u"国庆节"));
 }
 
 // The example as editors on Windows and elsewhere may leave it.
