@@ -256,6 +256,14 @@ QByteArray workingHoursLine(const LabCalendar& calendar) {
            timeText(calendar.closes);
 }
 
+template <typename Matches>
+qsizetype lastLineOf(const QList<CalendarLine>& lines, Matches matches) {
+    for (qsizetype at = lines.size() - 1; at >= 0; --at)
+        if (matches(lines[at]))
+            return at;
+    return -1;
+}
+
 } // namespace
 
 QByteArray labCalendarDateLine(const QDate& date, LabCalendar::DayKind kind,
@@ -266,18 +274,6 @@ QByteArray labCalendarDateLine(const QDate& date, LabCalendar::DayKind kind,
                       (kind == LabCalendar::DayKind::Rest ? words().rest : words().work);
     return remark.isEmpty() ? line : line + ' ' + remark;
 }
-
-namespace {
-
-template <typename Matches>
-qsizetype lastLineOf(const QList<CalendarLine>& lines, Matches matches) {
-    for (qsizetype at = lines.size() - 1; at >= 0; --at)
-        if (matches(lines[at]))
-            return at;
-    return -1;
-}
-
-} // namespace
 
 QString labCalendarPath(const QString& storeFile) {
     return QFileInfo(storeFile).absoluteDir().filePath(u"休息日.txt"_s);
