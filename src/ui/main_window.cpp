@@ -10,11 +10,13 @@
 #include "operations/register_export.h"
 #include "operations/test_sheet.h"
 #include "records/gbk_text.h"
+#include "records/lab_calendar_first_start.h"
 #include "records/startup_load.h"
 #include "ui/csv_file_dialog.h"
 #include "ui/due_counts_tip.h"
 #include "ui/due_state_delegate.h"
 #include "ui/info_box.h"
+#include "ui/lab_calendar_dialog.h"
 #include "ui/list_background.h"
 #include "ui/record_list.h"
 #include "ui/restore_dialog.h"
@@ -106,6 +108,7 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
     bindEvents();
     buildListMenu();
     onMainWindowCreated();
+    loadLabCalendar();
     field(Column::Number)->setFocus();
     keepOffTaskbar(*this);
 }
@@ -200,6 +203,7 @@ void MainWindow::buildListMenu() {
         if (!file.isEmpty())
             exportRegisterAsCsv(desk_, dueStates_, file, today);
     });
+    addMenuAction(u"休息日与上班时间…", QKeySequence(), [this] { editCalendar(); });
 
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -214,6 +218,23 @@ void MainWindow::onMainWindowCreated() {
     startupLoad(desk_);
     initMoldingDate(*this, DateTime::fromQDateTime(picker_->dateTime()));
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
+}
+
+void MainWindow::loadLabCalendar() {
+    const QString file = labCalendarPath(desk_.storeFile);
+    createLabCalendarIfMissing(file);
+    calendar_ = readLabCalendar(file);
+    if (const QString told = labCalendarStartMessage(file, calendar_); !told.isEmpty())
+        notify(told);
+}
+
+void MainWindow::editCalendar() {
+    const QString file = labCalendarPath(desk_.storeFile);
+    if (!editLabCalendar(file, calendar_, desk_.clock.currentDateTime().date(), *this, this))
+        return;
+    // Read again, not taken from the dialog: the file is what every later start reads.
+    calendar_ = readLabCalendar(file);
+    emit labCalendarChanged();
 }
 
 QByteArray MainWindow::fieldText(Column column) const {

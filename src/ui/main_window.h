@@ -4,6 +4,7 @@
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
+#include "records/lab_calendar_file.h"
 #include "records/record_table.h"
 #include "records/register_desk.h"
 #include "ui/due_state_look.h"
@@ -35,6 +36,14 @@ public:
     void setFieldText(Column column, const QByteArray& text) override;
     void showInfo(const QString& text, const QString& title) override;
 
+    // The lab's working days and hours, as "休息日.txt" beside the store file last gave them.
+    const LabCalendar& labCalendar() const { return calendar_.text.calendar; }
+
+signals:
+    // The calendar was written by 休息日与上班时间… and read again: what hangs on it is out of
+    // date.
+    void labCalendarChanged();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +53,8 @@ private:
     void bindEvents();
     void buildListMenu();
     void onMainWindowCreated();
+    void loadLabCalendar();
+    void editCalendar();
     QLineEdit* field(Column column) const { return fields_[columnIndex(column)]; }
 
     RecordTable table_;
@@ -51,6 +62,8 @@ private:
     DueStateLookModel dueStates_;
     QLockFile* registerLock_;
     DayWatch dayWatch_;
+    // The calendar file as read, whose lines a save keeps.
+    LabCalendarReading calendar_;
     std::array<QLineEdit*, kColumnCount> fields_{};
     QDateTimeEdit* picker_ = nullptr;
     RecordList* list_ = nullptr;

@@ -94,16 +94,16 @@ xdotool windowactivate --sync "$window" key Escape
 expect_exit_status "Esc"
 
 # --- what the program wrote ----------------------------------------------------------------
-# In its folder: the register, its deletion log and the list's picture are left; the lock and
-# a save's new file only while it runs.
-[ "$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')" = "1.bmp install_manifest.txt lq.vx quorvel 已删除的试块记录.txt " ] ||
+# In its folder: the register, its deletion log, the list's picture and the lab's calendar that
+# the first start wrote are left; the lock and a save's new file only while it runs.
+[ "$(ls -A "$folder" | LC_ALL=C sort | tr '\n' ' ')" = "1.bmp install_manifest.txt lq.vx quorvel 休息日.txt 已删除的试块记录.txt " ] ||
   fail "the program's folder holds: $(ls -A "$folder" | tr '\n' ' ')"
 
 # Elsewhere: nothing but a library's own files. fontconfig, which every program that draws text
 # loads, brings its cache of the fonts' lists up to date: the system's as root, the user's (and
 # the folders for it) otherwise. The null device keeps nothing.
 own_file() {
-  [[ $1 == "$folder"/@(lq.vx|lq.vx.saving|lq.vx.lock|1.bmp|已删除的试块记录.txt) ]]
+  [[ $1 == "$folder"/@(lq.vx|lq.vx.saving|lq.vx.lock|1.bmp|已删除的试块记录.txt|休息日.txt|休息日.txt.saving) ]]
 }
 library_file() {
   [[ $1 == /var/cache/fontconfig/* || $1 == "$HOME"/.cache?(/fontconfig?(/*)) || $1 == /dev/null ]]

@@ -76,7 +76,7 @@ protected:
 constexpr QKeyCombination kPrintKeys(Qt::CTRL, Qt::Key_P);
 constexpr QKeyCombination kExportKeys(Qt::CTRL | Qt::SHIFT, Qt::Key_E);
 
-TEST_F(ListMenuTest, TheListsMenuEndsWithPrintAndExportAndOpensOnItsFirstItem) {
+TEST_F(ListMenuTest, TheListsMenuEndsWithPrintExportAndTheCalendarAndOpensOnItsFirstItem) {
     openShown();
     QStringList items;
     QList<QKeySequence> shortcuts;
@@ -95,10 +95,12 @@ TEST_F(ListMenuTest, TheListsMenuEndsWithPrintAndExportAndOpensOnItsFirstItem) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list()->viewport(), &event);
 
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.mid(items.size() - 2), (QStringList{u"打印今日试压单…"_s, u"导出为 CSV…"_s}));
-    EXPECT_EQ(shortcuts.mid(shortcuts.size() - 2),
-              (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys)}));
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.mid(items.size() - 3),
+              (QStringList{u"打印今日试压单…"_s, u"导出为 CSV…"_s, u"休息日与上班时间…"_s}));
+    EXPECT_EQ(
+        shortcuts.mid(shortcuts.size() - 3),
+        (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys), QKeySequence()}));
     EXPECT_TRUE(firstActive);
     EXPECT_TRUE(dialogs.titles.isEmpty());
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb and openbox on 2 March 2026 (faketime) beside a lab calendar
+# written before the start, one of whose lines the program cannot read, and works it with real
+# input events only: the start tells that line once; 休息日与上班时间…, the list's menu's last
+# item, opens on today, where the space bar makes today a rest day and Enter writes the file with
+# the unreadable line kept; the same again with Esc writes nothing.
+#
+#   lab_calendar_session.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+
+program=$1
+artifacts=$2
+source "$(dirname "$0")/x_session.sh"
+readonly today='2026-03-02 10:00:00'
+readonly dialog_title='休息日与上班时间'
+readonly calendar="$work/休息日.txt"
+
+# The program's open context menu: a window of its own that no window manager handles.
+menu_open() {
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
+    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+dialog_active() {
+  local dialog
+  dialog=$(box_titled "$dialog_title" | head -n1)
+  [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]
+}
+calendar_is() { cmp -s "$calendar" "$1"; }
+screenshot_dialog() {
+  import -window "$(box_titled "$dialog_title" | head -n1)" "$artifacts/lab-calendar-dialog.png"
+}
+
+# Right-click on the list, then down to the menu's fourth and last item; the dialog opens, the
+# active window, with today's date in the month.
+open_calendar_dialog() {
+  xdotool mousemove --window "$window" 200 300 click 3
+  wait_until menu_open || fail "no context menu after a right-click"
+  xdotool key Down Down Down Return
+  wait_until dialog_active || fail "no active \"$dialog_title\" dialog $1"
+}
+
+gbk '每周休息：星期六 星期日' '上班时间：8:00-18:00' '2026年10月1日 休息' '2026年10月10日 上班' \
+  '十月一日放假' >"$calendar"
+cp "$calendar" "$work/seed"
+
+start_x_session
+launch_program "$today"
+close_box '提示' "the start on a calendar with an unreadable line"
+await_main_window "after the message about the calendar"
+! box_open '提示' || fail "a second message at start"
+calendar_is "$work/seed" || fail "the start changed the calendar"
+
+open_calendar_dialog "from the menu"
+xdotool key space
+screenshot_dialog
+xdotool key Return
+wait_until box_closed "$dialog_title" || fail "Enter did not close the dialog"
+gbk '每周休息：星期六 星期日' '上班时间：8:00-18:00' '2026年3月2日 休息' '2026年10月1日 休息' \
+  '2026年10月10日 上班' '十月一日放假' >"$work/expected"
+wait_until calendar_is "$work/expected" || {
+  iconv -f GBK -t UTF-8 "$calendar" >&2 || true
+  fail "Enter did not write today as a rest day with the unreadable line kept"
+}
+
+open_calendar_dialog "the second time"
+xdotool key space Escape
+wait_until box_closed "$dialog_title" || fail "Esc did not close the dialog"
+sleep 1
+calendar_is "$work/expected" || fail "Esc changed the calendar"
+! box_open '提示' || fail "a message after the dialog"
+
+xdotool windowactivate --sync "$window" key Escape
+expect_exit_status "Esc"
+echo "e2e: all steps of the lab calendar session passed; the dialog in $artifacts/lab-calendar-dialog.png"
