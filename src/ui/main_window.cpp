@@ -161,9 +161,9 @@ void MainWindow::buildControls() {
 
 void MainWindow::bindEvents() {
     connect(field(Column::Age), &QLineEdit::textChanged, this,
-            [this] { onAgeChanged(*this, desk_.clock); });
+            [this] { onAgeChanged(*this, desk_.clock, {}); });
     connect(field(Column::MoldingDate), &QLineEdit::textChanged, this,
-            [this] { onMoldingDateChanged(*this, desk_.clock); });
+            [this] { onMoldingDateChanged(*this, desk_.clock, {}); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
     });
