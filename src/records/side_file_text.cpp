@@ -1,0 +1,49 @@
+#include "records/side_file_text.h"
+
+#include "records/gbk_text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QByteArrayView kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr QByteArrayView kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr QByteArrayView kUtf16BigEndianMark = "\xFE\xFF";
+
+// As the store file's reader tells UTF-8: the byte-order mark, or valid UTF-8 holding a
+// character beyond ASCII, which GBK text practically never is.
+bool isUtf8Text(QByteArrayView text) {
+    if (text.startsWith(kUtf8ByteOrderMark))
+        return true;
+    const auto beyondAscii = std::find_if(text.begin(), text.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) >= 0x80;
+    });
+    return beyondAscii != text.end() && text.sliced(beyondAscii - text.begin()).isValidUtf8();
+}
+
+} // namespace
+
+SideFileText readSideFileText(QByteArrayView bytes) {
+    SideFileText read;
+    QByteArray text;
+    if (bytes.startsWith(kUtf16LittleEndianMark) || bytes.startsWith(kUtf16BigEndianMark)) {
+        text = gbkFromUtf16(bytes, bytes.startsWith(kUtf16BigEndianMark) ? QSysInfo::BigEndian
+                                                                         : QSysInfo::LittleEndian);
+        read.foreign = true;
+    } else if (isUtf8Text(bytes)) {
+        text = gbkFromUtf8(bytes);
+        read.foreign = true;
+    } else {
+        text = bytes.toByteArray();
+    }
+    // No GBK trail byte is a line feed or a carriage return, so the bytes split as they are,
+    // and a line with a broken character ends where its line end stands.
+    const qsizetype crlf = text.count("\r\n");
+    read.foreign |= crlf != text.count('\n') || crlf != text.count('\r');
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    read.lines = text.split('\n');
+    if (read.lines.constLast().isEmpty())
+        read.lines.removeLast();
+    return read;
+}
