@@ -130,13 +130,21 @@ std::optional<TemperatureDay> readLine(QByteArrayView text) {
     return blankAfterMean ? std::optional(day) : std::nullopt;
 }
 
+} // namespace
+
+std::optional<qint32> temperatureTenths(QByteArrayView text) {
+    LineReader reader(text);
+    reader.skipBlanks();
+    const std::optional<qint32> tenths = reader.takeTemperature();
+    reader.skipBlanks();
+    return reader.atEnd() ? tenths : std::nullopt;
+}
+
 QByteArray temperatureText(qint32 tenths) {
     const qint32 magnitude = tenths < 0 ? -tenths : tenths;
     return (tenths < 0 ? "-" : "") + QByteArray::number(magnitude / 10) + '.' +
            QByteArray::number(magnitude % 10);
 }
-
-} // namespace
 
 QString temperatureRecordPath(const QString& storeFile) {
     return QFileInfo(storeFile).absolutePath() + u"/日平均温度.txt"_s;

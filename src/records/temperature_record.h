@@ -64,6 +64,12 @@ private:
     bool foreign_ = false;
 };
 
+// A temperature typed alone, blanks about it allowed, in tenths of ℃ rounded half away from
+// zero; none where the text is not one (or beyond ±70 ℃).
+std::optional<qint32> temperatureTenths(QByteArrayView text);
+// A temperature as the file writes it: one decimal, 12.5, -0.7.
+QByteArray temperatureText(qint32 tenths);
+
 // The line the program writes for a day.
 QByteArray temperatureLineText(const TemperatureDay& day);
 

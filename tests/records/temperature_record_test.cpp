@@ -145,3 +145,13 @@ TEST_F(TemperatureFile, SavedAndReadAgainHoldsTheSameBytes) {
 }
 
 } // namespace
+
+TEST(TemperatureTyped, IsReadAloneOrNotAtAll) {
+    EXPECT_EQ(temperatureTenths(" 12.5 "), 125);
+    EXPECT_EQ(temperatureTenths("-0.05"), -1);
+    EXPECT_EQ(temperatureTenths("7"), 70);
+    EXPECT_EQ(temperatureTenths(""), std::nullopt);
+    EXPECT_EQ(temperatureTenths("12.5 13"), std::nullopt);
+    EXPECT_EQ(temperatureTenths("80"), std::nullopt);
+    EXPECT_EQ(temperatureText(-7), "-0.7");
+}
