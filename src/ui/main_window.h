@@ -4,6 +4,7 @@
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
+#include "operations/temperature_entry.h"
 #include "records/record_table.h"
 #include "records/register_desk.h"
 #include "ui/due_state_look.h"
@@ -48,6 +49,8 @@ private:
 
     RecordTable table_;
     RegisterDesk desk_;
+    // The daily mean temperatures that same-condition groups are counted by.
+    TemperatureBook temperatures_;
     DueStateLookModel dueStates_;
     QLockFile* registerLock_;
     DayWatch dayWatch_;
