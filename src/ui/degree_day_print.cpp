@@ -49,7 +49,7 @@ QString headRow(const QStringList& titles) {
 QString temperatureRecord(const DegreeDayForms& forms) {
     QString html = u"<h2>同条件养护试件温度记录</h2>"
                    u"<p>日平均温度为 2、8、14、20 时读数的平均值；0 ℃ 及以下的日子不计入累计。</p>"
-                   u"<table>"_s +
+                   u"<table width=\"100%\">"_s +
                    headRow({u"日期"_s, u"2时"_s, u"8时"_s, u"14时"_s, u"20时"_s, u"日平均（℃）"_s,
                             u"累计（℃·d）"_s, u"达到的试块"_s});
     for (const TemperatureFormDay& day : forms.days) {
@@ -68,7 +68,7 @@ QString temperatureRecord(const DegreeDayForms& forms) {
 
 QString equivalentAgeTable(const DegreeDayForms& forms) {
     QString html = u"<h2 style=\"page-break-before: always\">同条件养护试件等效龄期计算表</h2>"
-                   u"<table>"_s +
+                   u"<table width=\"100%\">"_s +
                    headRow({u"编号"_s, u"部位"_s, u"成型日期"_s, u"累计目标（℃·d）"_s,
                             u"达到日期"_s, u"龄期（天）"_s});
     for (const EquivalentAgeRow& group : forms.groups) {

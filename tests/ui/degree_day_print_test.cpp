@@ -2,10 +2,10 @@
 
 #include "fakes.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,10 @@ protected:
                 record.setDay({day, 200, std::nullopt});
         }
         record.setDay({QDate(2026, 4, 2), 205, DayReadings{150, 180, 270, 220}});
-        const QString pdf = dir.filePath(u"forms.pdf"_s);
+        // Kept for a look at the forms as printed.
+        const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
+        ASSERT_TRUE(artifacts.mkpath(u"."_s));
+        const QString pdf = artifacts.filePath(u"degree-day-forms.pdf"_s);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -66,7 +69,6 @@ protected:
         ASSERT_EQ(pages.takeLast(), QString());
     }
 
-    QTemporaryDir dir;
     QStringList pages;
 };
 
