@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -142,6 +143,19 @@ TEST_F(TemperatureFile, SavedAndReadAgainHoldsTheSameBytes) {
     EXPECT_EQ(again.fileText(), record.fileText());
     EXPECT_EQ(again.unreadLines(), (QList<int>{1, 5, 8})) << "the bad lines are still there";
     EXPECT_FALSE(QFile::exists(path() + ".saving"));
+}
+
+TEST_F(TemperatureFile, AFileReachedThroughALinkIsSavedWhereTheLinkLeads) {
+    const QString target = dir.filePath(u"shared/temperatures.txt"_qs);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"shared"_qs));
+    ASSERT_TRUE(QFile::link(target, path()));
+    TemperatureRecord record;
+    record.setDay({QDate(2026, 12, 1), 125, std::nullopt});
+    ASSERT_TRUE(saveTemperatureFile(path(), record));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), gbk(u"2026年12月1日 12.5\r\n"));
 }
 
 } // namespace
