@@ -23,27 +23,22 @@ bool isUtf8Text(QByteArrayView text) {
 
 } // namespace
 
-SideFileText readSideFileText(QByteArrayView bytes) {
-    SideFileText read;
+QList<QByteArray> readSideFileLines(QByteArrayView bytes) {
     QByteArray text;
     if (bytes.startsWith(kUtf16LittleEndianMark) || bytes.startsWith(kUtf16BigEndianMark)) {
         text = gbkFromUtf16(bytes, bytes.startsWith(kUtf16BigEndianMark) ? QSysInfo::BigEndian
                                                                          : QSysInfo::LittleEndian);
-        read.foreign = true;
     } else if (isUtf8Text(bytes)) {
         text = gbkFromUtf8(bytes);
-        read.foreign = true;
     } else {
         text = bytes.toByteArray();
     }
     // No GBK trail byte is a line feed or a carriage return, so the bytes split as they are,
     // and a line with a broken character ends where its line end stands.
-    const qsizetype crlf = text.count("\r\n");
-    read.foreign |= crlf != text.count('\n') || crlf != text.count('\r');
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
-    read.lines = text.split('\n');
-    if (read.lines.constLast().isEmpty())
-        read.lines.removeLast();
-    return read;
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
 }

@@ -7,11 +7,5 @@
 // The text of a file beside the store file that a person may edit, as GBK lines, whatever the
 // editor did to it: saved in UTF-8 (with or without its byte-order mark) or in UTF-16 with its
 // mark, lines ended by "\r\n", "\n" or "\r". The program writes such files in GBK with "\r\n".
-struct SideFileText {
-    // Each line without its line end; nothing after the last line end is no line.
-    QList<QByteArray> lines;
-    // Not as the program writes it: another encoding, or other line ends.
-    bool foreign = false;
-};
-
-SideFileText readSideFileText(QByteArrayView bytes);
+// Each line comes without its line end; nothing after the last line end is no line.
+QList<QByteArray> readSideFileLines(QByteArrayView bytes);

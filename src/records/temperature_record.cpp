@@ -164,11 +164,9 @@ QByteArray temperatureLineText(const TemperatureDay& day) {
 }
 
 TemperatureRecord TemperatureRecord::fromFileText(QByteArrayView bytes) {
-    const SideFileText text = readSideFileText(bytes);
     TemperatureRecord record;
-    record.foreign_ = text.foreign;
     QList<QDate> seen;
-    for (const QByteArray& text : text.lines) {
+    for (const QByteArray& text : readSideFileLines(bytes)) {
         Line line;
         line.text = text;
         // An empty line is no day and nothing to tell.

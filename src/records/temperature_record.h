@@ -46,8 +46,6 @@ public:
     std::optional<TemperatureDay> day(const QDate& day) const;
     // The lines, counted from 1, that could not be read, a second line for a day among them.
     QList<int> unreadLines() const;
-    // The file was not as the program writes it: another encoding or other line ends.
-    bool foreign() const { return foreign_; }
 
     // Writes the day's line afresh where it has one; else puts a new one before the first day
     // that is later.
@@ -61,7 +59,6 @@ private:
     };
 
     std::vector<Line> lines_;
-    bool foreign_ = false;
 };
 
 // A temperature typed alone, blanks about it allowed, in tenths of ℃ rounded half away from

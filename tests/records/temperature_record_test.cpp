@@ -70,7 +70,6 @@ TEST(TemperatureRecord, WritesAnEditedFileBackByteForByte) {
     EXPECT_EQ(record.unreadLines(), (QList<int>{1, 5, 7})) << "the heading, the second 12月2日";
     EXPECT_EQ(record.days().size(), 3u);
     EXPECT_EQ(record.day(QDate(2026, 12, 2))->meanTenths, 98) << "the first line of a day counts";
-    EXPECT_FALSE(record.foreign());
 }
 
 TEST(TemperatureRecord, AChangedDayRewritesItsLineAndKeepsEveryOther) {
@@ -110,7 +109,6 @@ TEST(TemperatureRecord, ReadsWhatAnEditorDidToIt) {
     };
     for (const auto& form : forms) {
         const TemperatureRecord record = TemperatureRecord::fromFileText(form.bytes);
-        EXPECT_TRUE(record.foreign()) << form.what;
         EXPECT_TRUE(record.unreadLines().isEmpty()) << form.what;
         EXPECT_EQ(record.fileText(), written) << form.what;
     }
