@@ -1,18 +1,25 @@
 #pragma once
 
+#include "dates/degree_day_count.h"
 #include "interfaces/clock.h"
 #include "interfaces/entry_fields.h"
 
 #include <QByteArray>
 #include <QDate>
 
+// How any due date is written: a month-day text within today's year, a year-month-day text
+// in any other.
+QByteArray dueDayText(const QDate& due, const QDate& today);
+
 // The day a specimen of the given age in days is due, counted on the calendar from the day
-// it was cast: a month-day text within today's year, a year-month-day text in any other.
+// it was cast.
 QByteArray dueDateText(const QDate& castOn, qint32 age, const QDate& today);
 
 // Rewrites the due-date field from the molding date and the age: counted from the day the
 // molding-date field begins with, or from today where it begins with no date. After every
 // change of the age; after every change of the molding date once an age has been typed, so
-// that the start's fill of the molding date leaves the due date empty.
-void onAgeChanged(EntryFields& fields, const Clock& clock);
-void onMoldingDateChanged(EntryFields& fields, const Clock& clock);
+// that the start's fill of the molding date leaves the due date empty. An age typed as a
+// degree-day total is read as one before it could be read as days: the field then shows the
+// day the recorded daily means give, or its estimate.
+void onAgeChanged(EntryFields& fields, const Clock& clock, const DailyMeans& means);
+void onMoldingDateChanged(EntryFields& fields, const Clock& clock, const DailyMeans& means);

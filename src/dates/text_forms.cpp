@@ -7,7 +7,12 @@ const QByteArray kHour = QByteArrayLiteral("\xCA\xB1");
 const QByteArray kMinute = QByteArrayLiteral("\xB7\xD6");
 const QByteArray kSecond = QByteArrayLiteral("\xC3\xEB");
 
-// Full-width ASCII forms (A3 A1 to A3 FE) and a few look-alikes, as one-byte forms.
+bool isWhiteSpace(char byte) {
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+} // namespace
+
 QByteArray foldFullWidth(const QByteArray& text) {
     QByteArray folded;
     folded.reserve(text.size());
@@ -35,12 +40,6 @@ QByteArray foldFullWidth(const QByteArray& text) {
     }
     return folded;
 }
-
-bool isWhiteSpace(char byte) {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
-} // namespace
 
 QByteArray integerText(qint64 n) {
     return QByteArray::number(n);

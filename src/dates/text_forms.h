@@ -12,6 +12,10 @@ inline constexpr char kYearChar[] = "\xC4\xEA";
 inline constexpr char kMonthChar[] = "\xD4\xC2";
 inline constexpr char kDayChar[] = "\xC8\xD5";
 
+// Full-width ASCII forms (A3 A1 to A3 FE) and a few look-alikes as their one-byte forms, for
+// texts that a user types with either.
+QByteArray foldFullWidth(const QByteArray& text);
+
 QByteArray integerText(qint64 n);
 
 // The signed 32-bit number that the text begins with, after leading white space and one

@@ -3,6 +3,7 @@
 #include "dates/due_date.h"
 #include "dates/molding_date.h"
 #include "operations/about_and_exit.h"
+#include "operations/degree_day_rows.h"
 #include "operations/deleting.h"
 #include "operations/due_today.h"
 #include "operations/number_edit.h"
@@ -21,6 +22,7 @@
 #include "ui/record_list.h"
 #include "ui/restore_dialog.h"
 #include "ui/taskbar_hint.h"
+#include "ui/temperature_dialog.h"
 #include "ui/test_sheet_print.h"
 #include "ui/window_keys.h"
 
@@ -164,9 +166,9 @@ void MainWindow::buildControls() {
 
 void MainWindow::bindEvents() {
     connect(field(Column::Age), &QLineEdit::textChanged, this,
-            [this] { onAgeChanged(*this, desk_.clock); });
+            [this] { onAgeChanged(*this, desk_.clock, dailyMeans(temperatures_.record)); });
     connect(field(Column::MoldingDate), &QLineEdit::textChanged, this,
-            [this] { onMoldingDateChanged(*this, desk_.clock); });
+            [this] { onMoldingDateChanged(*this, desk_.clock, dailyMeans(temperatures_.record)); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
         onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
     });
@@ -194,6 +196,8 @@ void MainWindow::buildListMenu() {
     };
     addMenuAction(u"恢复已删除的试块…", QKeySequence(),
                   [this] { restoreFromDeletionLog(desk_, this); });
+    addMenuAction(u"日平均温度…", QKeySequence(),
+                  [this] { editDailyTemperatures(desk_, temperatures_, this); });
     addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P),
                   [this] { previewTestSheet(testSheet(dueStates_, dueStates_.today()), this); });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
@@ -216,6 +220,7 @@ void MainWindow::buildListMenu() {
 
 void MainWindow::onMainWindowCreated() {
     startupLoad(desk_);
+    loadTemperatureBook(temperatures_, desk_.storeFile, *this);
     initMoldingDate(*this, DateTime::fromQDateTime(picker_->dateTime()));
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
 }

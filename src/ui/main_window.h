@@ -5,6 +5,7 @@
 #include "interfaces/entry_fields.h"
 #include "interfaces/informer.h"
 #include "records/lab_calendar_file.h"
+#include "operations/temperature_entry.h"
 #include "records/record_table.h"
 #include "records/register_desk.h"
 #include "ui/due_state_look.h"
@@ -59,6 +60,8 @@ private:
 
     RecordTable table_;
     RegisterDesk desk_;
+    // The daily mean temperatures that same-condition groups are counted by.
+    TemperatureBook temperatures_;
     DueStateLookModel dueStates_;
     QLockFile* registerLock_;
     DayWatch dayWatch_;

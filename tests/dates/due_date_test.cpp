@@ -24,7 +24,7 @@ TEST_P(DueDate, AgeFieldChangeWritesTheDueDate) {
     fields.texts[Column::Age] = c.age;
     fields.texts[Column::DueDate] = "old";
     const FixedClock clock({c.today.year(), c.today.month(), c.today.day(), 23, 59, 59});
-    onAgeChanged(fields, clock);
+    onAgeChanged(fields, clock, {});
     EXPECT_EQ(fields.texts[Column::DueDate], gbk(c.due));
     EXPECT_EQ(fields.writes[Column::DueDate], 1) << "written once by the handler";
     EXPECT_EQ(fields.texts.size(), 2) << "no other field is touched";
@@ -86,7 +86,7 @@ TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChangeDownToTheCastingDay) {
     QList<QByteArray> seen;
     for (const QByteArray age : {"28", "2", ""}) {
         fields.texts[Column::Age] = age;
-        onAgeChanged(fields, clock);
+        onAgeChanged(fields, clock, {});
         seen.append(fields.texts[Column::DueDate]);
     }
     EXPECT_EQ(seen, (QList<QByteArray>{gbk(u"5月31日"), gbk(u"5月5日"), gbk(u"5月3日")}));
@@ -95,7 +95,7 @@ TEST(DueDate, DeletingTheAgeTextRecomputesAfterEachChangeDownToTheCastingDay) {
 TEST(DueDate, AMoldingDateChangeWritesNothingWhileTheAgeIsEmpty) {
     FakeFields fields;
     fields.texts[Column::MoldingDate] = gbk(u"2011年5月3日9时0分");
-    onMoldingDateChanged(fields, FixedClock({2011, 5, 10, 9, 0, 0}));
+    onMoldingDateChanged(fields, FixedClock({2011, 5, 10, 9, 0, 0}), {});
     EXPECT_FALSE(fields.writes.contains(Column::DueDate));
 }
 
@@ -120,7 +120,7 @@ TEST_P(DueDateFromTheCasting, AChangeOfEitherFieldWritesTheDueDate) {
         FakeFields fields;
         fields.texts[Column::MoldingDate] = gbk(c.molded);
         fields.texts[Column::Age] = c.age;
-        handler(fields, clock);
+        handler(fields, clock, {});
         EXPECT_EQ(fields.texts[Column::DueDate], gbk(c.due));
         EXPECT_EQ(fields.writes.keys(), QList<Column>{Column::DueDate}) << "written once, alone";
         EXPECT_EQ(fields.writes[Column::DueDate], 1);
@@ -187,3 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
     moldedCaseName);
 
 } // namespace
+
+// A degree-day total is read before the age in days could take its number: the field shows
+// the estimate from the recorded means, or the day they reach it.
+TEST(DueDate, ADegreeDayAgeShowsTheEstimateNotSixHundredDays) {
+    FakeFields fields;
+    fields.texts[Column::MoldingDate] = gbk(u"2026年12月1日9时0分");
+    const FixedClock clock({2026, 12, 13, 9, 0, 0});
+    DailyMeans means;
+    for (QDate day(2026, 12, 1); day < QDate(2026, 12, 13); day = day.addDays(1))
+        means[day] = 200;
+    QList<QByteArray> seen;
+    for (const char16_t* age : {u"600℃·d", u"600", u"６００度日", u"500℃·d"}) {
+        fields.texts[Column::Age] = gbk(age);
+        onAgeChanged(fields, clock, means);
+        seen.append(fields.texts[Column::DueDate]);
+    }
+    EXPECT_EQ(seen, (QList<QByteArray>{gbk(u"约12月30日"), gbk(u"2028年7月23日"),
+                                       gbk(u"约12月30日"), gbk(u"约12月25日")}));
+    means.clear();
+    fields.texts[Column::Age] = gbk(u"600℃·d");
+    onMoldingDateChanged(fields, clock, means);
+    EXPECT_EQ(fields.texts[Column::DueDate], gbk(u"约2027年1月9日"))
+        << "15 ℃ where none is recorded";
+    for (QDate day(2026, 12, 1); day <= QDate(2026, 12, 13); day = day.addDays(1))
+        means[day] = 500;
+    onAgeChanged(fields, clock, means);
+    EXPECT_EQ(fields.texts[Column::DueDate], gbk(u"约12月14日")) << "600 reached, but not 14 days";
+}

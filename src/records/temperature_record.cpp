@@ -1,0 +1,252 @@
+#include "records/temperature_record.h"
+
+#include "records/side_file_text.h"
+#include "records/whole_file_save.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// GBK bytes of 年, 月, 日, 时, ℃ and the full-width blank.
+constexpr QByteArrayView kCelsius = "\xA1\xE6";
+constexpr QByteArrayView kYear = "\xC4\xEA";
+constexpr QByteArrayView kMonth = "\xD4\xC2";
+constexpr QByteArrayView kDay = "\xC8\xD5";
+constexpr QByteArrayView kHour = "\xCA\xB1";
+constexpr QByteArrayView kWideBlank = "\xA1\xA1";
+// A mean or a reading beyond this, in tenths of ℃, is a slip of the keyboard.
+constexpr qint32 kLargestTenths = 700;
+
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView text) : text_(text) {}
+
+    bool atEnd() const { return at_ == text_.size(); }
+    // Blanks, and whether there were any.
+    bool skipBlanks() {
+        const qsizetype start = at_;
+        while (!atEnd()) {
+            if (text_[at_] == ' ' || text_[at_] == '\t')
+                ++at_;
+            else if (text_.sliced(at_).startsWith(kWideBlank))
+                at_ += kWideBlank.size();
+            else
+                break;
+        }
+        return at_ > start;
+    }
+    bool take(QByteArrayView piece) {
+        if (!text_.sliced(at_).startsWith(piece))
+            return false;
+        at_ += piece.size();
+        return true;
+    }
+    // Up to the given count of digits; -1 where there are none or more.
+    int takeNumber(int maxDigits) {
+        int value = 0;
+        int digits = 0;
+        for (; !atEnd() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits) {
+            if (digits == maxDigits)
+                return -1;
+            value = value * 10 + (text_[at_] - '0');
+        }
+        return digits == 0 ? -1 : value;
+    }
+    // A temperature with any number of decimals, rounded to tenths half away from zero.
+    std::optional<qint32> takeTemperature() {
+        const bool negative = take("-");
+        if (!negative)
+            take("+");
+        const int whole = takeNumber(3);
+        if (whole < 0)
+            return std::nullopt;
+        qint32 tenths = whole * 10;
+        if (take(".")) {
+            const qsizetype start = at_;
+            while (!atEnd() && text_[at_] >= '0' && text_[at_] <= '9')
+                ++at_;
+            if (at_ == start)
+                return std::nullopt;
+            tenths += text_[start] - '0';
+            if (at_ - start > 1 && text_[start + 1] >= '5')
+                ++tenths;
+        }
+        if (tenths > kLargestTenths)
+            return std::nullopt;
+        return negative ? -tenths : tenths;
+    }
+
+private:
+    QByteArrayView text_;
+    qsizetype at_ = 0;
+};
+
+// The readings after the mean, "2时4.1 8时7.0 14时15.2 20时12.9", or four numbers alone.
+std::optional<DayReadings> readReadings(LineReader& reader) {
+    DayReadings readings{};
+    for (std::size_t at = 0; at < readings.size(); ++at) {
+        if (at > 0 && !reader.skipBlanks())
+            return std::nullopt;
+        const LineReader before = reader;
+        if (reader.takeNumber(2) != kReadingHours[at] || !reader.take(kHour))
+            reader = before;
+        const std::optional<qint32> reading = reader.takeTemperature();
+        if (!reading)
+            return std::nullopt;
+        readings[at] = *reading;
+    }
+    reader.skipBlanks();
+    return reader.atEnd() ? std::optional(readings) : std::nullopt;
+}
+
+std::optional<TemperatureDay> readLine(QByteArrayView text) {
+    LineReader reader(text);
+    reader.skipBlanks();
+    const int year = reader.takeNumber(4);
+    if (year < 0 || !reader.take(kYear))
+        return std::nullopt;
+    const int month = reader.takeNumber(2);
+    if (month < 0 || !reader.take(kMonth))
+        return std::nullopt;
+    const int dayOfMonth = reader.takeNumber(2);
+    if (dayOfMonth < 0 || !reader.take(kDay) || !reader.skipBlanks())
+        return std::nullopt;
+    TemperatureDay day;
+    day.day = QDate(year, month, dayOfMonth);
+    const std::optional<qint32> mean = reader.takeTemperature();
+    if (!day.day.isValid() || !mean)
+        return std::nullopt;
+    day.meanTenths = *mean;
+    reader.take(kCelsius);
+    const bool blankAfterMean = reader.skipBlanks();
+    if (reader.atEnd())
+        return day;
+    // Whatever else follows the mean is a note, which the line keeps; four readings are read.
+    if (blankAfterMean)
+        day.readings = readReadings(reader);
+    return blankAfterMean ? std::optional(day) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<qint32> temperatureTenths(QByteArrayView text) {
+    LineReader reader(text);
+    reader.skipBlanks();
+    const std::optional<qint32> tenths = reader.takeTemperature();
+    reader.skipBlanks();
+    return reader.atEnd() ? tenths : std::nullopt;
+}
+
+QByteArray temperatureText(qint32 tenths) {
+    const qint32 magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + QByteArray::number(magnitude / 10) + '.' +
+           QByteArray::number(magnitude % 10);
+}
+
+QString temperatureRecordPath(const QString& storeFile) {
+    return QFileInfo(storeFile).absolutePath() + u"/日平均温度.txt"_s;
+}
+
+QByteArray temperatureLineText(const TemperatureDay& day) {
+    QByteArray text = QByteArray::number(day.day.year()) + kYear.toByteArray() +
+                      QByteArray::number(day.day.month()) + kMonth.toByteArray() +
+                      QByteArray::number(day.day.day()) + kDay.toByteArray() + ' ' +
+                      temperatureText(day.meanTenths);
+    if (day.readings) {
+        for (std::size_t at = 0; at < kReadingHours.size(); ++at)
+            text += ' ' + QByteArray::number(kReadingHours[at]) + kHour.toByteArray() +
+                    temperatureText((*day.readings)[at]);
+    }
+    return text;
+}
+
+TemperatureRecord TemperatureRecord::fromFileText(QByteArrayView bytes) {
+    TemperatureRecord record;
+    QList<QDate> seen;
+    for (const QByteArray& text : readSideFileLines(bytes)) {
+        Line line;
+        line.text = text;
+        // An empty line is no day and nothing to tell.
+        if (!text.trimmed().isEmpty()) {
+            line.day = readLine(text);
+            line.unread = !line.day || seen.contains(line.day->day);
+            if (line.unread)
+                line.day.reset();
+            else
+                seen.append(line.day->day);
+        }
+        record.lines_.push_back(std::move(line));
+    }
+    return record;
+}
+
+QByteArray TemperatureRecord::fileText() const {
+    QByteArray text;
+    for (const Line& line : lines_)
+        text += line.text + "\r\n";
+    return text;
+}
+
+std::vector<TemperatureDay> TemperatureRecord::days() const {
+    std::vector<TemperatureDay> days;
+    for (const Line& line : lines_) {
+        if (line.day)
+            days.push_back(*line.day);
+    }
+    return days;
+}
+
+std::optional<TemperatureDay> TemperatureRecord::day(const QDate& day) const {
+    for (const Line& line : lines_) {
+        if (line.day && line.day->day == day)
+            return line.day;
+    }
+    return std::nullopt;
+}
+
+QList<int> TemperatureRecord::unreadLines() const {
+    QList<int> numbers;
+    for (std::size_t at = 0; at < lines_.size(); ++at) {
+        if (lines_[at].unread)
+            numbers.append(int(at) + 1);
+    }
+    return numbers;
+}
+
+void TemperatureRecord::setDay(const TemperatureDay& day) {
+    Line written;
+    written.text = temperatureLineText(day);
+    written.day = day;
+    auto at = lines_.begin();
+    for (; at != lines_.end(); ++at) {
+        if (at->day && at->day->day == day.day) {
+            *at = written;
+            return;
+        }
+        if (at->day && at->day->day > day.day)
+            break;
+    }
+    lines_.insert(at, written);
+}
+
+bool readTemperatureFile(const QString& path, TemperatureRecord& record) {
+    QFile file(path);
+    if (!file.exists()) {
+        record = {};
+        return true;
+    }
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    record = TemperatureRecord::fromFileText(bytes);
+    return true;
+}
+
+SaveOutcome saveTemperatureFile(const QString& path, const TemperatureRecord& record) {
+    return saveFileWhole(path, record.fileText());
+}
