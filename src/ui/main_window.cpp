@@ -191,8 +191,9 @@ void MainWindow::buildListMenu() {
     };
     addMenuAction(u"恢复已删除的试块…", QKeySequence(),
                   [this] { restoreFromDeletionLog(desk_, this); });
-    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P),
-                  [this] { previewTestSheet(testSheet(dueStates_, dueStates_.today()), this); });
+    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        previewTestSheet(testSheet(dueStates_, dueStates_.today()), desk_.storeFile, *this, this);
+    });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.
         const QDate today = dueStates_.today();

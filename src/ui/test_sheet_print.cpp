@@ -1,6 +1,7 @@
 #include "ui/test_sheet_print.h"
 
 #include "records/gbk_text.h"
+#include "records/program_files.h"
 #include "ui/modal_dialog.h"
 
 #include <QPageLayout>
@@ -380,12 +381,27 @@ void printTestSheet(const TestSheet& sheet, QPrinter& printer) {
     }
 }
 
-void previewTestSheet(const TestSheet& sheet, QWidget* parent) {
+bool printTestSheetSparingProgramFiles(const TestSheet& sheet, QPrinter& printer,
+                                       const QString& storeFile, Informer& informer) {
+    // Checked before a painter opens the printer: that is when the file is created.
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && isProgramFile(file, storeFile)) {
+        informer.notify(programFileRefusal(file));
+        return false;
+    }
+    printTestSheet(sheet, printer);
+    return true;
+}
+
+void previewTestSheet(const TestSheet& sheet, const QString& storeFile, Informer& informer,
+                      QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     setUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(u"打印今日试压单"_s);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&sheet](QPrinter* target) { printTestSheet(sheet, *target); });
+                     [&](QPrinter* target) {
+                         printTestSheetSparingProgramFiles(sheet, *target, storeFile, informer);
+                     });
     execGivingFocusBack(preview);
 }

@@ -1,6 +1,7 @@
 #include "ui/test_sheet_print.h"
 
 #include "fakes.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -230,6 +231,48 @@ TEST_F(SheetPdf, NothingDueOrOverdueIsSaidOnAPageOfItsOwn) {
                                     lineWith(u"第 1 页 共 1 页"_s)};
     EXPECT_TRUE(inOrder(order)) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lineWith(u"试块编号"_s), -1);
+}
+
+// Saved as a PDF from the preview, the sheet never goes over the register or a file beside it:
+// nothing is written and the user is told, the file named. Any other file takes the sheet.
+TEST(SheetToAFile, IsNeverWrittenOverTheProgramsOwnFiles) {
+    QTemporaryDir dir;
+    const QString store = dir.filePath(u"lq.vx"_s);
+    const QByteArray register_ = "1---1---A---B---28---3\xD4\xC2"
+                                 "2\xC8\xD5\r\n";
+    for (const QString& name : {store, dir.filePath(u"已删除的试块记录.txt"_s)}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(register_) == register_.size());
+    }
+    RecordTable table;
+    const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
+    const TestSheet sheet = testSheet(DueStateModel(table, clock), clock.now.date());
+    const struct {
+        QString file;
+        bool printed;
+    } cases[] = {{store, false},
+                 {dir.filePath(u"已删除的试块记录.txt"_s), false},
+                 {dir.filePath(u"lq.vx.lock"_s), false},
+                 {dir.filePath(u"今日试压单.pdf"_s), true}};
+    for (const auto& [file, printed] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        FakeInformer informer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        setUpSheetPrinter(printer);
+        EXPECT_EQ(printTestSheetSparingProgramFiles(sheet, printer, store, informer), printed);
+        QFile after(file);
+        const QByteArray bytes = after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>";
+        if (printed) {
+            EXPECT_TRUE(informer.shown.isEmpty());
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+            continue;
+        }
+        ASSERT_EQ(informer.shown.size(), 1);
+        EXPECT_EQ(informer.shown[0].text, programFileRefusal(file));
+        EXPECT_EQ(bytes, file.endsWith(u".lock"_s) ? QByteArray("<missing>") : register_);
+    }
 }
 
 } // namespace
