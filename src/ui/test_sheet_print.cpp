@@ -37,8 +37,12 @@ constexpr int kLoads = 3;
 
 QFont sheetFont(qreal points, bool bold) {
     QFont font;
-    // A CJK face first, so that every line of a cell has the same height.
-    font.setFamilies({u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s, u"SimHei"_s, u"SimSun"_s});
+    // A CJK face first, so that every line of a cell has the same height. Qt's PDF writer
+    // tells each glyph's text by the lowest code point that the font draws with it; Noto Sans
+    // CJK draws the Kangxi radicals with the ideographs' glyphs, so a saved sheet's 日 read
+    // back as ⽇ and a search for 3月2日 found nothing. WenQuanYi Zen Hei has no such sharing.
+    font.setFamilies({u"WenQuanYi Zen Hei"_s, u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s,
+                      u"SimHei"_s, u"SimSun"_s});
     font.setPointSizeF(points);
     font.setBold(bold);
     // Latin and Chinese need no shaping. Shaped, the digits after a letter (R001) took glyphs

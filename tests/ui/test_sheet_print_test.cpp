@@ -4,6 +4,7 @@
 #include "records/program_files.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,8 +33,9 @@ QString popplerOutput(const QString& tool, const QStringList& arguments) {
 }
 
 // Qt's PDF writer names each glyph by the lowest code point that the font draws with it, so
-// that some ideographs come back as the radicals that share their glyph: 日 as ⽇, a Kangxi
-// radical that NFKC takes back, and 页 as ⻚, a radical of the supplement that it does not.
+// that in a font that draws radicals with the ideographs' glyphs (Noto Sans CJK) some
+// ideographs come back as radicals: 日 as ⽇, a Kangxi radical that NFKC takes back, and 页 as
+// ⻚, a radical of the supplement that it does not.
 QString asPrinted(QString text) {
     for (QChar& c : text)
         if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF)
@@ -77,7 +79,8 @@ protected:
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
         printTestSheet(testSheet(DueStateModel(table, clock), clock.now.date()), printer);
 
-        pages = asPrinted(popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s})).split(u'\f');
+        text = popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        pages = asPrinted(text).split(u'\f');
         // Every page ends in a form feed.
         ASSERT_EQ(pages.takeLast(), QString());
         lines.clear();
@@ -112,6 +115,8 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
+    // As pdftotext gave it, and in pages with the radicals taken back.
+    QString text;
     QStringList pages;
     QStringList lines;
 };
@@ -221,6 +226,24 @@ TEST_F(SheetPdf, AWordTooLongForItsColumnAndARowTallerThanAPageArePrintedWhole) 
         EXPECT_TRUE(holds(pages[page], u"第 %1 页 共 %2 页"_s.arg(page + 1).arg(pages.size())));
     }
     EXPECT_TRUE(holds(pages.last(), u"已逾期 2 天"_s));
+}
+
+// Where WenQuanYi Zen Hei is installed, a search in the saved sheet finds the dates and words as
+// printed: the text layer holds the ideographs themselves, not the radicals (⽇, ⼈, ⻚) that
+// share their glyphs in Noto Sans CJK.
+TEST_F(SheetPdf, InWenQuanYiZenHeiItsTextGivesTheIdeographsNotRadicals) {
+    if (!QFontDatabase::families().contains(u"WenQuanYi Zen Hei"_s))
+        GTEST_SKIP() << "WenQuanYi Zen Hei (fonts-wqy-zenhei) is not installed";
+    print({row("1", u"试验人员日常"_s, u"3月2日")});
+    EXPECT_TRUE(holds(text, kTitle)) << text.toStdString();
+    EXPECT_TRUE(holds(text, u"3月2日"_s));
+    EXPECT_TRUE(holds(text, u"试验人员日常"_s));
+    EXPECT_TRUE(holds(text, u"第 1 页 共 1 页"_s));
+    // The CJK radicals and the Kangxi radicals.
+    const auto radical = std::find_if(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF;
+    });
+    EXPECT_EQ(radical, text.end()) << QString(*radical).toStdString();
 }
 
 TEST_F(SheetPdf, NothingDueOrOverdueIsSaidOnAPageOfItsOwn) {
