@@ -115,6 +115,8 @@ void GoalReporter::printGoals() const {
          }},
         {"paint_states_100000", " ms", 16,
          [](const GoalReporter& r) { return milliseconds(r.seconds("paint_states/100000")); }},
+        {"paint_huge_cell", " ms", 16.7,
+         [](const GoalReporter& r) { return milliseconds(r.seconds("paint_huge_cell")); }},
         {"due_counts_100000", " ms", 16,
          [](const GoalReporter& r) { return milliseconds(r.seconds("due_counts/100000")); }},
         {"memory_100000_above_bare_window", " MiB", 64,

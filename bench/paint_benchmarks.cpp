@@ -28,6 +28,28 @@ void paint(benchmark::State& state, bool withStates) {
         list.viewport()->render(&screen);
 }
 
+// A screenful as above, with due states, whose last row's location holds 20 MB: a paste gone
+// wrong. Drawn within a frame, a window holding it answers as one without it.
+void paintHugeCell(benchmark::State& state) {
+    BenchDesk bench;
+    bench.prepare(30);
+    QByteArray huge;
+    const QByteArray piece = gbk(u"地下室外墙后浇带 C30 P8 ");
+    huge.reserve(20 << 20);
+    while (huge.size() < (20 << 20))
+        huge += piece;
+    bench.table.setCell(bench.table.rowCount() - 1, Column::Location, huge);
+    RecordList list(bench.states, nullptr);
+    list.setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(&list));
+    list.resize(472, 392);
+    applyListBackground(list, bench.dir.path());
+    list.show();
+    list.scrollToBottom();
+    QPixmap screen(list.viewport()->size());
+    for (auto _ : state)
+        list.viewport()->render(&screen);
+}
+
 // The three counts of the 今日到期 tooltip over the whole register, read afresh as after a
 // change of the table or the day.
 void dueCounts(benchmark::State& state) {
@@ -45,4 +67,7 @@ void registerPaintBenchmarks() {
     benchmark::RegisterBenchmark("paint_plain", paint, false)->Apply(atBenchSizes);
     benchmark::RegisterBenchmark("paint_states", paint, true)->Apply(atBenchSizes);
     benchmark::RegisterBenchmark("due_counts", dueCounts)->Apply(atBenchSizes);
+    benchmark::RegisterBenchmark("paint_huge_cell", paintHugeCell)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }

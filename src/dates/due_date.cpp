@@ -33,6 +33,28 @@ QByteArray dueDateText(const QDate& castOn, qint32 age, const QDate& today) {
     return dueDayText(castOn.addDays(age), today);
 }
 
+bool hasYearBeyondTheClock(QByteArrayView dueDate) {
+    qsizetype at = 0;
+    while (at < dueDate.size() && (dueDate[at] == ' ' || dueDate[at] == '\t'))
+        ++at;
+    const bool negative = at < dueDate.size() && dueDate[at] == '-';
+    if (negative)
+        ++at;
+    const qsizetype digitsStart = at;
+    qint64 year = 0;
+    bool tooLong = false;
+    // Leading zeros do not count; once past 9999 the digits are only passed over.
+    for (; at < dueDate.size() && dueDate[at] >= '0' && dueDate[at] <= '9'; ++at) {
+        if (!tooLong) {
+            year = year * 10 + (dueDate[at] - '0');
+            tooLong = year > kLastClockYear;
+        }
+    }
+    if (at == digitsStart || !dueDate.sliced(at).startsWith(QByteArrayView(kYearChar)))
+        return false;
+    return negative || tooLong || year < kFirstClockYear;
+}
+
 void onAgeChanged(EntryFields& fields, const Clock& clock, const DailyMeans& means) {
     writeDueDate(fields, clock, means);
 }

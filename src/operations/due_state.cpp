@@ -1,5 +1,6 @@
 #include "operations/due_state.h"
 
+#include "dates/due_date.h"
 #include "dates/molding_day.h"
 #include "dates/text_forms.h"
 #include "operations/lead_in.h"
@@ -10,10 +11,6 @@
 #include <optional>
 
 namespace {
-
-// The years the clock can give; 今日到期 finds a year outside them on no day.
-constexpr int kFirstYear = 100;
-constexpr int kLastYear = 9999;
 
 constexpr int kSoonDays = 3;
 
@@ -65,7 +62,7 @@ std::optional<int> clockYear(QByteArrayView digits) {
     int year = 0;
     for (const char digit : digits)
         year = year * 10 + (digit - '0');
-    if (year < kFirstYear || year > kLastYear)
+    if (year < kFirstClockYear || year > kLastClockYear)
         return std::nullopt;
     return year;
 }

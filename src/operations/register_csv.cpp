@@ -1,5 +1,6 @@
 #include "operations/register_csv.h"
 
+#include "operations/csv_formula_guard.h"
 #include "operations/due_state.h"
 #include "operations/due_state_words.h"
 #include "records/gbk_text.h"
@@ -14,14 +15,17 @@ using CsvLine = std::array<QByteArrayView, kColumnCount + 1>;
 // The cell's bytes are written as they are, never decoded: none of the four bytes that call
 // for quotes is ever the second byte of a GBK character.
 void appendField(QByteArray& csv, QByteArrayView cell) {
-    const bool quoted = std::any_of(cell.begin(), cell.end(), [](char byte) {
-        return byte == ',' || byte == '"' || byte == '\r' || byte == '\n';
-    });
+    const bool formula = wouldRunAsFormula(cell);
+    const bool quoted = formula || std::any_of(cell.begin(), cell.end(), [](char byte) {
+                            return byte == ',' || byte == '"' || byte == '\r' || byte == '\n';
+                        });
     if (!quoted) {
         csv += cell;
         return;
     }
     csv += '"';
+    if (formula)
+        csv += '\'';
     for (const char byte : cell) {
         if (byte == '"')
             csv += '"';

@@ -9,6 +9,7 @@
 // program, so that a spreadsheet on a Chinese desktop opens it as it is: a header row of the
 // list's column titles and 到期状态, then every row in list order with its six cells and its
 // due state in words. Every line ends in "\r\n". A field that holds a comma, a double quote,
-// a carriage return or a line feed stands in double quotes, its own quotes doubled; every
-// other field stands as it is.
+// a carriage return or a line feed stands in double quotes, its own quotes doubled; so does a
+// cell that a spreadsheet would run as a formula, with a ' in front (csv_formula_guard.h).
+// Every other field stands as it is.
 QByteArray registerCsv(const DueStateModel& states, const QDate& today);

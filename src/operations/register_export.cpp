@@ -1,6 +1,7 @@
 #include "operations/register_export.h"
 
 #include "operations/register_csv.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -13,6 +14,10 @@ QString csvExportName(const QDate& today) {
 
 bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const QString& file,
                          const QDate& today) {
+    if (isProgramFile(file, desk.storeFile)) {
+        desk.informer.notify(programFileRefusal(file));
+        return false;
+    }
     // Written beside the file under another name and renamed over it once whole.
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly) && out.write(registerCsv(states, today)) >= 0 &&

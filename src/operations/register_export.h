@@ -11,6 +11,7 @@ QString csvExportName(const QDate& today);
 
 // 导出为 CSV: writes the register as CSV, its due states as of today, to the file, whole or
 // not at all: a write that fails leaves the file as it was and tells the user, naming it.
+// Refuses, naming it, a file of the program's own (the register, its log, records/program_files.h).
 // True when the file holds the export.
 bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const QString& file,
                          const QDate& today);

@@ -13,11 +13,43 @@ const char16_t* const kColumnTitles[kColumnCount] = {u"试块编号", u"组数",
 // rather than as nothing.
 constexpr QChar kZeroByteMark(u'\u2400');
 
+// A view lays out all the text it is given, each time it paints: a cell of 20 MB (a paste
+// gone wrong) took tens of seconds, and the whole window waited. It is given the cell's first
+// characters, far more than a column shows, and the tooltip tells how long the cell is.
+constexpr qsizetype kShownCharacters = 2000;
+
+// How many of the cell's bytes its first `characters` characters take, as the store file's
+// reader steps over them: a byte of 0x80 or above with the byte after it.
+qsizetype bytesOfCharacters(QByteArrayView cell, qsizetype characters) {
+    qsizetype at = 0;
+    for (qsizetype count = 0; count < characters && at < cell.size(); ++count)
+        at += static_cast<unsigned char>(cell[at]) >= 0x80 ? 2 : 1;
+    return std::min(at, cell.size());
+}
+
+qsizetype characterCount(QByteArrayView cell) {
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < cell.size(); ++count)
+        at += static_cast<unsigned char>(cell[at]) >= 0x80 ? 2 : 1;
+    return count;
+}
+
 QString shownText(QByteArrayView cell) {
-    QString text = fromGbk(cell);
-    if (cell.contains('\0'))
-        text.replace(QChar(u'\0'), kZeroByteMark);
+    const qsizetype shown = bytesOfCharacters(cell, kShownCharacters);
+    QString text = fromGbk(cell.first(shown));
+    text.replace(QChar(u'\0'), kZeroByteMark);
+    if (shown < cell.size())
+        text += u'…';
     return text;
+}
+
+// Only for a cell that the list shows cut short.
+QVariant lengthTip(QByteArrayView cell) {
+    if (bytesOfCharacters(cell, kShownCharacters) == cell.size())
+        return {};
+    return QStringLiteral("这一格共 %1 个字符，列表只显示前 %2 个；登记表中保存着全部内容。")
+        .arg(characterCount(cell))
+        .arg(kShownCharacters);
 }
 
 } // namespace
@@ -142,6 +174,8 @@ QVariant RecordTable::data(const QModelIndex& index, int role) const {
         return shownText(rows_[index.row()].cell(column));
     case Qt::EditRole:
         return fromGbk(rows_[index.row()].cell(column));
+    case Qt::ToolTipRole:
+        return lengthTip(rows_[index.row()].cell(column));
     case GbkRole:
         return rows_[index.row()].cell(column).toByteArray();
     case Qt::CheckStateRole:

@@ -10,7 +10,9 @@
 // The register while the program runs: the rows that the record list shows, in the
 // order they were appended, each with a check mark that only the user sets. It is the
 // only copy in memory. Cells are GBK bytes: views show them decoded (display and edit
-// roles), and the program's own code reads the bytes themselves under GbkRole.
+// roles), and the program's own code reads the bytes themselves under GbkRole. A cell of more
+// than two thousand characters is shown by its start and an ellipsis, its length in the
+// tooltip; its bytes stay whole.
 //
 // Whatever a user enters through the model, a new record or an edit of a specimen number,
 // is refused when the store file could not carry it back unchanged.

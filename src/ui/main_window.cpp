@@ -198,8 +198,9 @@ void MainWindow::buildListMenu() {
                   [this] { restoreFromDeletionLog(desk_, this); });
     addMenuAction(u"日平均温度…", QKeySequence(),
                   [this] { editDailyTemperatures(desk_, temperatures_, this); });
-    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P),
-                  [this] { previewTestSheet(testSheet(dueStates_, dueStates_.today()), this); });
+    addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        previewTestSheet(testSheet(dueStates_, dueStates_.today()), desk_.storeFile, *this, this);
+    });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.
         const QDate today = dueStates_.today();

@@ -1,6 +1,7 @@
 #include "ui/test_sheet_print.h"
 
 #include "records/gbk_text.h"
+#include "records/program_files.h"
 #include "ui/modal_dialog.h"
 
 #include <QPageLayout>
@@ -36,8 +37,12 @@ constexpr int kLoads = 3;
 
 QFont sheetFont(qreal points, bool bold) {
     QFont font;
-    // A CJK face first, so that every line of a cell has the same height.
-    font.setFamilies({u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s, u"SimHei"_s, u"SimSun"_s});
+    // A CJK face first, so that every line of a cell has the same height. Qt's PDF writer
+    // tells each glyph's text by the lowest code point that the font draws with it; Noto Sans
+    // CJK draws the Kangxi radicals with the ideographs' glyphs, so a saved sheet's 日 read
+    // back as ⽇ and a search for 3月2日 found nothing. WenQuanYi Zen Hei has no such sharing.
+    font.setFamilies({u"WenQuanYi Zen Hei"_s, u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s,
+                      u"SimHei"_s, u"SimSun"_s});
     font.setPointSizeF(points);
     font.setBold(bold);
     // Latin and Chinese need no shaping. Shaped, the digits after a letter (R001) took glyphs
@@ -380,12 +385,27 @@ void printTestSheet(const TestSheet& sheet, QPrinter& printer) {
     }
 }
 
-void previewTestSheet(const TestSheet& sheet, QWidget* parent) {
+bool printTestSheetSparingProgramFiles(const TestSheet& sheet, QPrinter& printer,
+                                       const QString& storeFile, Informer& informer) {
+    // Checked before a painter opens the printer: that is when the file is created.
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && isProgramFile(file, storeFile)) {
+        informer.notify(programFileRefusal(file));
+        return false;
+    }
+    printTestSheet(sheet, printer);
+    return true;
+}
+
+void previewTestSheet(const TestSheet& sheet, const QString& storeFile, Informer& informer,
+                      QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     setUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(u"打印今日试压单"_s);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&sheet](QPrinter* target) { printTestSheet(sheet, *target); });
+                     [&](QPrinter* target) {
+                         printTestSheetSparingProgramFiles(sheet, *target, storeFile, informer);
+                     });
     execGivingFocusBack(preview);
 }

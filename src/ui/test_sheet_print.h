@@ -1,6 +1,9 @@
 #pragma once
 
+#include "interfaces/informer.h"
 #include "operations/test_sheet.h"
+
+#include <QString>
 
 class QPrinter;
 class QWidget;
@@ -16,6 +19,13 @@ void setUpSheetPrinter(QPrinter& printer);
 // Lays the sheet out on the printer's pages, whatever their size, and prints them.
 void printTestSheet(const TestSheet& sheet, QPrinter& printer);
 
-// Qt's print preview of the sheet, from which the user prints it or saves it as a PDF.
-// Returns when the user has closed it.
-void previewTestSheet(const TestSheet& sheet, QWidget* parent);
+// Prints the sheet, unless the printer writes to a file that is one of the program's own beside
+// the store file (records/program_files.h): then nothing is written and the user is told,
+// the file named. True when the sheet was printed.
+bool printTestSheetSparingProgramFiles(const TestSheet& sheet, QPrinter& printer,
+                                       const QString& storeFile, Informer& informer);
+
+// Qt's print preview of the sheet, from which the user prints it or saves it as a PDF, never
+// over one of the program's own files. Returns when the user has closed it.
+void previewTestSheet(const TestSheet& sheet, const QString& storeFile, Informer& informer,
+                      QWidget* parent);

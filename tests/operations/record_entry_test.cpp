@@ -1,5 +1,6 @@
 #include "operations/record_entry.h"
 
+#include "dates/due_date.h"
 #include "desk_fixture.h"
 #include "ordinary_user.h"
 #include "records/store_messages.h"
@@ -125,6 +126,8 @@ TEST_P(EntryRefusal, ChangesNothing) {
 const char16_t* const kIncomplete = u"信息不完全，无法录入。";
 const char16_t* const kSeparator = u"内容中不能含有“---”，否则记录无法按原样保存。";
 const char16_t* const kLineBreak = u"内容中不能含有换行，否则记录无法按原样保存。";
+const char16_t* const kBeyondTheClock =
+    u"到期时间的年份不在 100 年到 9999 年之间，今日到期永远找不到这一天，无法录入。";
 const char16_t* const kTrailingDash =
     u"编号、组数、部位、成型日期和龄期不能以“-”结尾，否则记录无法按原样保存。";
 
@@ -142,8 +145,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"内容中不能含有空字符，否则之后的记录都无法读回。"},
                     RefusalCase{"trailing_dash", Column::Groups, "3-", kTrailingDash},
                     RefusalCase{"outside_gbk", Column::Location, gbk(u"柱𠀀"),
-                                u"内容中不能含有 GBK 编码以外的字符，否则记录无法按原样保存。"}),
+                                u"内容中不能含有 GBK 编码以外的字符，否则记录无法按原样保存。"},
+                    // 9999年12月31日 and 28 days.
+                    RefusalCase{"due_after_year_9999", Column::DueDate, gbk(u"10000年1月28日"),
+                                kBeyondTheClock},
+                    RefusalCase{"due_far_after_year_9999", Column::DueDate,
+                                gbk(u"99999999999999999999999年1月1日"), kBeyondTheClock},
+                    RefusalCase{"due_before_year_100", Column::DueDate, gbk(u" 99年12月2日"),
+                                kBeyondTheClock},
+                    RefusalCase{"due_year_below_zero", Column::DueDate, gbk(u"-5877641年6月23日"),
+                                kBeyondTheClock}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(EnterRecord, ADueDateCountedPastYear9999IsRefused) {
+    fillFields({"1", "1", gbk(u"柱"), gbk(u"9999年12月31日"), "28", ""});
+    onAgeChanged(fields, clock, {});
+    ASSERT_EQ(fields.texts[Column::DueDate], gbk(u"10000年1月28日"));
+    enterRecord(desk);
+    ASSERT_EQ(informer.shown.size(), 1);
+    EXPECT_EQ(informer.shown[0].text, QStringView(kBeyondTheClock));
+    EXPECT_EQ(table.rowCount(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path()));
+}
+
+// The clock's first and last years, written with leading zeros or not, and due dates that
+// name no year at its start, are taken.
+TEST_F(EnterRecord, DueDatesWithinTheClocksYearsOrWithoutAYearAreTaken) {
+    const char16_t* const dueDates[] = {u"9999年12月31日", u"09999年1月28日", u"100年1月1日",
+                                        u"1月28日",        u"约10000年",      u"10000",
+                                        u"年1月1日"};
+    for (const char16_t* due : dueDates) {
+        SpecimenRecord texts = entry;
+        texts[Column::DueDate] = gbk(due);
+        fillFields(texts);
+        enterRecord(desk);
+        EXPECT_TRUE(informer.shown.isEmpty()) << QString::fromUtf16(due).toStdString();
+        EXPECT_EQ(lastRow()[Column::DueDate], gbk(due));
+    }
+}
 
 TEST_F(EnterRecord, EmptinessIsTestedBeforeStorability) {
     fillFields({"", "1", "X---Y", "y", "7", "z"});

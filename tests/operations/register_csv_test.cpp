@@ -77,4 +77,62 @@ INSTANTIATE_TEST_SUITE_P(Registers, RegisterCsv,
                              return info.param.name;
                          });
 
+// A cell as the export writes it, in whichever of the six columns it stands.
+struct FieldCase {
+    const char* name;
+    QByteArray cell;
+    QByteArray field;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CsvField : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvField, IsWrittenSoThatASpreadsheetRunsNoFormula) {
+    for (const Column column : kColumns) {
+        SCOPED_TRACE(columnIndex(column));
+        SpecimenRecord record{"1", "2", "A", "B", "28", "C"};
+        record[column] = GetParam().cell;
+        RecordTable table;
+        table.appendRows({record});
+        const FixedClock clock{{2026, 1, 5, 10, 30, 0}};
+        const QByteArray csv = registerCsv(DueStateModel(table, clock), clock.now.date());
+        QByteArrayList fields{"1", "2", "A", "B", "28", "C"};
+        fields[columnIndex(column)] = GetParam().field;
+        EXPECT_EQ(csv.sliced(kHeader.size()), fields.join(',') + gbk(u",无法找到\r\n"))
+            << fromGbk(csv).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, CsvField,
+    testing::Values(FieldCase{"hyperlink", R"x(=HYPERLINK("http://x/","y"))x",
+                              R"x("'=HYPERLINK(""http://x/"",""y"")")x"},
+                    FieldCase{"equals", "=1+1", "\"'=1+1\""},
+                    FieldCase{"plus", "+1+1", "\"'+1+1\""}, FieldCase{"minus", "-1+1", "\"'-1+1\""},
+                    FieldCase{"at", "@SUM(1)", "\"'@SUM(1)\""},
+                    FieldCase{"tab", "\t=1+1", "\"'\t=1+1\""},
+                    FieldCase{"carriage_return", "\r=1", "\"'\r=1\""},
+                    FieldCase{"minus_cell_reference", "-A1", "\"'-A1\""},
+                    FieldCase{"minus_number_then_a_blank", gbk(u"-1 层"), gbk(u"\"'-1 层\"")},
+                    FieldCase{"minus_number_then_full_width_plus", gbk(u"-1＋1"),
+                              gbk(u"\"'-1＋1\"")},
+                    FieldCase{"plus_then_a_lone_lead_byte", "+1\x81", "\"'+1\x81\""}));
+
+// Cells that a spreadsheet reads as text or as a plain number stay as they are.
+INSTANTIATE_TEST_SUITE_P(
+    AsTheyAre, CsvField,
+    testing::Values(FieldCase{"floor_below_ground", gbk(u"-1层柱"), gbk(u"-1层柱")},
+                    FieldCase{"level_with_decimals", gbk(u"+0.5标高"), gbk(u"+0.5标高")},
+                    FieldCase{"negative_number", "-5", "-5"},
+                    FieldCase{"dash_inside", "A-1", "A-1"},
+                    FieldCase{"blank_before_equals", " =1+1", " =1+1"},
+                    FieldCase{"full_width_equals", gbk(u"＝1+1"), gbk(u"＝1+1")},
+                    FieldCase{"apostrophe", "'1", "'1"}, FieldCase{"empty", "", ""},
+                    FieldCase{"sign_alone", "-", "-"},
+                    // A trail byte that looks like ASCII is part of its character, not a bar.
+                    FieldCase{"minus_then_a_bar_in_a_character", "-1\x95|", "-1\x95|"}));
+
 } // namespace

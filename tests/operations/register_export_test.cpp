@@ -3,6 +3,7 @@
 #include "desk_fixture.h"
 #include "operations/register_csv.h"
 #include "ordinary_user.h"
+#include "records/program_files.h"
 
 #include <QDir>
 
@@ -89,6 +90,40 @@ TEST_F(ExportRegister, AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas) {
         EXPECT_EQ(folder(), before) << "nothing left beside it";
         QDir(file).removeRecursively();
         QFile::remove(file);
+    }
+}
+
+// The register and the files beside it are the lab's data: an export chosen over one of them is
+// refused before anything is written, whatever a save dialog asked.
+TEST_F(ExportRegister, RefusesTheProgramsOwnFilesNamingThemAndWritesNothing) {
+    addRows({{"1", gbk(u"1月5日")}});
+    const QByteArray register_ = "1---1---A---B---28---C\r\n";
+    writeFile(register_);
+    const QString names[] = {u"lq.vx"_s, u"已删除的试块记录.txt"_s,
+                             u"lq.vx.20260105-103000.found"_s, u"lq.vx.lock"_s, u"sub/../lq.vx"_s};
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"sub"_s));
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = dir.filePath(name);
+        // The log and the copy hold bytes of their own; the lock is not there.
+        if (name.endsWith(u".txt"_s) || name.endsWith(u".found"_s)) {
+            QFile side(file);
+            ASSERT_TRUE(side.open(QIODevice::WriteOnly) && side.write("kept") == 4);
+        }
+        const QStringList before = folder();
+        QFile side(file);
+        const QByteArray bytesBefore =
+            side.open(QIODevice::ReadOnly) ? side.readAll() : "<missing>";
+        side.close();
+        informer.shown.clear();
+        EXPECT_FALSE(exportRegisterAsCsv(desk, states, file, clock.now.date()));
+        ASSERT_EQ(informer.shown.size(), 1);
+        EXPECT_EQ(informer.shown[0].text, programFileRefusal(file));
+        EXPECT_TRUE(informer.shown[0].text.contains(QDir::toNativeSeparators(file)));
+        EXPECT_EQ(folder(), before);
+        EXPECT_EQ(readFile(), register_);
+        QFile after(file);
+        EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>", bytesBefore);
     }
 }
 

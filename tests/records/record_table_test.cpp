@@ -130,6 +130,39 @@ TEST_F(RecordTableTest, ViewsGetDecodedTextAndTheProgramGetsTheBytes) {
     EXPECT_EQ(location.data(RecordTable::GbkRole).typeId(), QMetaType::QByteArray);
 }
 
+// A view is given at most the first two thousand characters of a cell, and the cell's length in
+// its tooltip; the bytes stay whole. Single- and double-byte characters count alike.
+TEST_F(RecordTableTest, AVeryLongCellIsShownByItsStartAndItsLengthInTheTooltip) {
+    const QByteArray ascii2000(2000, 'x');
+    const QByteArray chinese2000 = toGbk(QString(2000, u'柱'));
+    const QByteArray huge = toGbk(QString(10 << 20, u'梁'));
+    const struct {
+        const char* name;
+        QByteArray cell;
+        QString shown;
+        QString tip;
+    } cases[] = {
+        {"2,000 characters", ascii2000, QString(2000, u'x'), {}},
+        {"2,000 Chinese characters", chinese2000, QString(2000, u'柱'), {}},
+        {"one more", ascii2000 + "y", QString(2000, u'x') + u'…',
+         u"这一格共 2001 个字符，列表只显示前 2000 个；登记表中保存着全部内容。"_s},
+        {"20 MB", huge, QString(2000, u'梁') + u'…',
+         u"这一格共 10485760 个字符，列表只显示前 2000 个；登记表中保存着全部内容。"_s},
+        {"a zero byte past the start", ascii2000 + '\0', QString(2000, u'x') + u'…',
+         u"这一格共 2001 个字符，列表只显示前 2000 个；登记表中保存着全部内容。"_s},
+    };
+    for (const auto& [name, cell, shown, tip] : cases) {
+        SCOPED_TRACE(name);
+        table.clearRows();
+        table.appendRows({SpecimenRecord{"1", "1", cell, "x", "28", "y"}});
+        const QModelIndex location = table.index(0, columnIndex(Column::Location));
+        EXPECT_EQ(location.data(Qt::DisplayRole).toString(), shown);
+        EXPECT_EQ(location.data(Qt::ToolTipRole).toString(), tip);
+        EXPECT_EQ(location.data(RecordTable::GbkRole).toByteArray(), cell);
+        EXPECT_TRUE(table.storeText().contains(cell));
+    }
+}
+
 // A zero byte read from the store file stays in its cell, bytes and text alike, and views show
 // it as a mark. An edit that gives the text back unchanged keeps it; typing one is refused.
 TEST_F(RecordTableTest, AZeroByteShowsAsAMarkAndAnUnchangedEditKeepsIt) {

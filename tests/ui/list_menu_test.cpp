@@ -179,4 +179,46 @@ TEST_F(ListMenuTest, WithoutADocumentsFolderTheHomeIsProposedAndACancelWritesNot
     EXPECT_TRUE(boxes.seen.isEmpty());
 }
 
+// Chosen in the dialog and confirmed at its question whether to replace it, the register or its
+// log is still not written over: the export is refused with a message that names the file.
+TEST_F(ListMenuTest, AnExportChosenOverTheRegisterOrItsLogIsRefusedAndWritesNothing) {
+    writeThreeRows();
+    writeFile(u"已删除的试块记录.txt"_s, "kept");
+    setHome(true);
+    openShown();
+    const QByteArray register_ = readFile(u"lq.vx"_s);
+    QString chosen;
+    dialogs.answer = [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        files->selectFile(chosen);
+        dialog.accept();
+    };
+    // The file dialog's question is answered yes, as a user who does not know the file would.
+    boxes.whileOpen = [] {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(QMessageBox::Yes))
+                box->button(QMessageBox::Yes)->click();
+        });
+    };
+    for (const QString& name : {u"lq.vx"_s, u"已删除的试块记录.txt"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        chosen = dir.filePath(name);
+        boxes.seen.clear();
+        // The offscreen platform gives no window the focus back once the message is closed.
+        focus("numberField");
+        QTest::keyClick(QApplication::focusWidget(), kExportKeys.key(),
+                        kExportKeys.keyboardModifiers());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_FALSE(boxes.seen.isEmpty());
+        EXPECT_EQ(boxes.seen.last().title, u"提示"_s);
+        EXPECT_TRUE(boxes.seen.last().text.contains(QDir::toNativeSeparators(chosen)))
+            << boxes.seen.last().text.toStdString();
+        EXPECT_EQ(readFile(u"lq.vx"_s), register_);
+        EXPECT_EQ(readFile(u"已删除的试块记录.txt"_s), "kept");
+    }
+}
+
 } // namespace

@@ -3,10 +3,14 @@
 #include "records/record_store.h"
 #include "records/store_messages.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -236,6 +240,35 @@ TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
         [&] { return list()->indexWidget(list()->model()->index(2, 0)) == nullptr; }));
     EXPECT_EQ(cell(2, Column::Number), "30");
     EXPECT_TRUE(readFile("lq.vx").contains("\r\n30---1---")) << "saved at once";
+}
+
+// A paste gone wrong left 20 MB in one location: the window still draws a screenful within a
+// moment (it took tens of seconds, for every repaint behind a box or a dialog), and the cell's
+// tooltip says how long it is. The bytes stay whole.
+TEST_F(RecordListTest, ACellOfTwentyMegabytesIsDrawnAtOnceAndItsLengthIsInTheTooltip) {
+    QByteArray rows;
+    for (int n = 1; n <= 30; ++n)
+        rows += QByteArray::number(n) + gbk(u"---1---柱---2026年2月1日---28---3月1日\r\n");
+    const QByteArray huge = gbk(QString(10 << 20, u'梁'));
+    rows += "31---1---" + huge + gbk(u"---2026年2月1日---28---3月1日\r\n");
+    writeFile("lq.vx", rows);
+    openShown();
+    list()->scrollToBottom();
+    QPixmap screen(list()->viewport()->size());
+    QElapsedTimer timer;
+    timer.start();
+    list()->viewport()->render(&screen);
+    // A frame is 17 ms; the bound leaves room for a machine busy with other work.
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(cell(30, Column::Location), huge);
+
+    const QPoint at = cellCentre(*list(), 30, columnIndex(Column::Location));
+    QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(),
+              u"这一格共 10485760 个字符，列表只显示前 2000 个；登记表中保存着全部内容。"_s);
+    QToolTip::hideText();
+    EXPECT_TRUE(boxes.seen.isEmpty());
 }
 
 } // namespace

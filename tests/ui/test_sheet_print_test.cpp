@@ -1,9 +1,11 @@
 #include "ui/test_sheet_print.h"
 
 #include "fakes.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,8 +34,9 @@ QString popplerOutput(const QString& tool, const QStringList& arguments) {
 }
 
 // Qt's PDF writer names each glyph by the lowest code point that the font draws with it, so
-// that some ideographs come back as the radicals that share their glyph: 日 as ⽇, a Kangxi
-// radical that NFKC takes back, and 页 as ⻚, a radical of the supplement that it does not.
+// that in a font that draws radicals with the ideographs' glyphs (Noto Sans CJK) some
+// ideographs come back as radicals: 日 as ⽇, a Kangxi radical that NFKC takes back, and 页 as
+// ⻚, a radical of the supplement that it does not.
 QString asPrinted(QString text) {
     for (QChar& c : text)
         if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF)
@@ -77,7 +80,8 @@ protected:
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
         printTestSheet(testSheet(DueStateModel(table, clock), clock.now.date()), printer);
 
-        pages = asPrinted(popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s})).split(u'\f');
+        text = popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        pages = asPrinted(text).split(u'\f');
         // Every page ends in a form feed.
         ASSERT_EQ(pages.takeLast(), QString());
         lines.clear();
@@ -112,6 +116,8 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
+    // As pdftotext gave it, and in pages with the radicals taken back.
+    QString text;
     QStringList pages;
     QStringList lines;
 };
@@ -227,6 +233,24 @@ TEST_F(SheetPdf, AWordTooLongForItsColumnAndARowTallerThanAPageArePrintedWhole) 
     EXPECT_TRUE(holds(pages.last(), u"已逾期 2 天"_s));
 }
 
+// Where WenQuanYi Zen Hei is installed, a search in the saved sheet finds the dates and words as
+// printed: the text layer holds the ideographs themselves, not the radicals (⽇, ⼈, ⻚) that
+// share their glyphs in Noto Sans CJK.
+TEST_F(SheetPdf, InWenQuanYiZenHeiItsTextGivesTheIdeographsNotRadicals) {
+    if (!QFontDatabase::families().contains(u"WenQuanYi Zen Hei"_s))
+        GTEST_SKIP() << "WenQuanYi Zen Hei (fonts-wqy-zenhei) is not installed";
+    print({row("1", u"试验人员日常"_s, u"3月2日")});
+    EXPECT_TRUE(holds(text, kTitle)) << text.toStdString();
+    EXPECT_TRUE(holds(text, u"3月2日"_s));
+    EXPECT_TRUE(holds(text, u"试验人员日常"_s));
+    EXPECT_TRUE(holds(text, u"第 1 页 共 1 页"_s));
+    // The CJK radicals and the Kangxi radicals.
+    const auto radical = std::find_if(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF;
+    });
+    EXPECT_EQ(radical, text.end()) << QString(*radical).toStdString();
+}
+
 TEST_F(SheetPdf, NothingDueOrOverdueIsSaidOnAPageOfItsOwn) {
     print({row("1", u"柱"_s, u"3月30日"), row("2", u"梁"_s, u"7月85日")});
     ASSERT_EQ(pages.size(), 1);
@@ -235,6 +259,48 @@ TEST_F(SheetPdf, NothingDueOrOverdueIsSaidOnAPageOfItsOwn) {
                                     lineWith(u"第 1 页 共 1 页"_s)};
     EXPECT_TRUE(inOrder(order)) << lines.join(u'\n').toStdString();
     EXPECT_EQ(lineWith(u"试块编号"_s), -1);
+}
+
+// Saved as a PDF from the preview, the sheet never goes over the register or a file beside it:
+// nothing is written and the user is told, the file named. Any other file takes the sheet.
+TEST(SheetToAFile, IsNeverWrittenOverTheProgramsOwnFiles) {
+    QTemporaryDir dir;
+    const QString store = dir.filePath(u"lq.vx"_s);
+    const QByteArray register_ = "1---1---A---B---28---3\xD4\xC2"
+                                 "2\xC8\xD5\r\n";
+    for (const QString& name : {store, dir.filePath(u"已删除的试块记录.txt"_s)}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(register_) == register_.size());
+    }
+    RecordTable table;
+    const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
+    const TestSheet sheet = testSheet(DueStateModel(table, clock), clock.now.date());
+    const struct {
+        QString file;
+        bool printed;
+    } cases[] = {{store, false},
+                 {dir.filePath(u"已删除的试块记录.txt"_s), false},
+                 {dir.filePath(u"lq.vx.lock"_s), false},
+                 {dir.filePath(u"今日试压单.pdf"_s), true}};
+    for (const auto& [file, printed] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        FakeInformer informer;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        setUpSheetPrinter(printer);
+        EXPECT_EQ(printTestSheetSparingProgramFiles(sheet, printer, store, informer), printed);
+        QFile after(file);
+        const QByteArray bytes = after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>";
+        if (printed) {
+            EXPECT_TRUE(informer.shown.isEmpty());
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+            continue;
+        }
+        ASSERT_EQ(informer.shown.size(), 1);
+        EXPECT_EQ(informer.shown[0].text, programFileRefusal(file));
+        EXPECT_EQ(bytes, file.endsWith(u".lock"_s) ? QByteArray("<missing>") : register_);
+    }
 }
 
 } // namespace
