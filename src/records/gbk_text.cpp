@@ -58,6 +58,13 @@ QString fromGbk(QByteArrayView bytes) {
     return text;
 }
 
+QString shownFromGbk(QByteArrayView bytes) {
+    QString text = fromGbk(bytes);
+    if (bytes.contains('\0'))
+        text.replace(QChar(u'\0'), QChar(u'\u2400'));
+    return text;
+}
+
 QByteArray gbkFromUtf8(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     return toGbk(QString(decoder.decode(utf8)));

@@ -9,17 +9,6 @@ namespace {
 const char16_t* const kColumnTitles[kColumnCount] = {u"试块编号", u"组数", u"部位",
                                                      u"成型日期", u"龄期", u"到期时间"};
 
-// A zero byte that the store file held stays in its cell; a view shows it as this mark (␀)
-// rather than as nothing.
-constexpr QChar kZeroByteMark(u'\u2400');
-
-QString shownText(QByteArrayView cell) {
-    QString text = fromGbk(cell);
-    if (cell.contains('\0'))
-        text.replace(QChar(u'\0'), kZeroByteMark);
-    return text;
-}
-
 } // namespace
 
 StoreProblem RecordTable::appendRecord(const SpecimenRecord& record) {
@@ -139,7 +128,7 @@ QVariant RecordTable::data(const QModelIndex& index, int role) const {
     const Column column = static_cast<Column>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return shownText(rows_[index.row()].cell(column));
+        return shownFromGbk(rows_[index.row()].cell(column));
     case Qt::EditRole:
         return fromGbk(rows_[index.row()].cell(column));
     case GbkRole:
