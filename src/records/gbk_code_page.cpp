@@ -115,7 +115,10 @@ QByteArray codeBytes(quint16 code) {
 // Qt's converter on a stretch that holds no mended code. Besides GBK it reads GB18030's
 // four-byte sequences, which the caller has kept out.
 std::optional<QString> decodeUnmended(QByteArrayView bytes) {
-    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    // One converter, kept: opening one costs more than decoding a cell, and an export decodes
+    // every cell of the register.
+    thread_local QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    decoder.resetState();
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
