@@ -104,6 +104,11 @@ public:
         widen(column, textWidth(text));
     }
 
+    // An empty cell that only carries its row's fill.
+    void writeBlank(int row, int column, lxw_format* format) {
+        keep(worksheet_write_blank(sheet_, row, column, format));
+    }
+
     void widen(int column, double width) { widths_[column] = std::max(widths_[column], width); }
 
     // A date-time within Excel's calendar as one, any other as its text.
@@ -148,7 +153,7 @@ private:
 class WorkbookWriter {
 public:
     WorkbookWriter(const QString& file, const QByteArray& workFolder)
-        : workFolder_(workFolder), options_{LXW_FALSE, workFolder_.data(), LXW_FALSE},
+        : workFolder_(workFolder), options_{LXW_TRUE, workFolder_.data(), LXW_FALSE},
           book_(workbook_new_opt(nativeName(file).constData(), &options_)) {
         if (!book_)
             return;
@@ -199,8 +204,8 @@ public:
             const auto writeEnd = [&](int column, const std::optional<QDateTime>& moment) {
                 if (moment)
                     sheet.writeDateTime(at, column, *moment, dateTime_[look], text_[look]);
-                else
-                    sheet.writeText(at, column, QString(), text_[look]);
+                else if (look != Plain)
+                    sheet.writeBlank(at, column, text_[look]);
             };
             writeEnd(kWindowStartColumn, window.start);
             writeEnd(kWindowEndColumn, window.end);
