@@ -36,7 +36,8 @@ constexpr double kMaxColumnWidth = 60;
 // colour of the list's mark (src/ui/due_state_look.cpp), which the state's words take.
 enum Look { Plain, Overdue, Today, kLooks };
 constexpr lxw_color_t kMarkColours[kLooks] = {LXW_COLOR_BLACK, 0xB00020, 0x9E4200};
-constexpr lxw_color_t kFills[kLooks] = {LXW_COLOR_WHITE, 0xF8D7DC, 0xFBE3D0};
+// Plain rows have no fill.
+constexpr lxw_color_t kFills[kLooks] = {0, 0xF8D7DC, 0xFBE3D0};
 
 Look lookOf(DueState state) {
     switch (state) {
@@ -179,6 +180,8 @@ public:
             workbook_close(book_);
     }
 
+    bool opened() const { return book_ != nullptr; }
+
     bool writeRegister(const DueStateModel& states, const QDate& today,
                        const TestWindowOfRow& windows) {
         const RecordTable& table = states.table();
@@ -300,7 +303,7 @@ std::optional<QByteArray> registerWorkbook(const DueStateModel& states,
     file.close();
     const NumbersInCLocale numbers;
     WorkbookWriter writer(file.fileName(), QFile::encodeName(QDir::tempPath()));
-    const bool written = writer.writeRegister(states, today, windows) &&
+    const bool written = writer.opened() && writer.writeRegister(states, today, windows) &&
                          writer.writeLog(states.table(), log) && writer.close();
     if (!written || !file.open())
         return std::nullopt;
