@@ -3,6 +3,7 @@
 #include "fakes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +243,39 @@ TEST(RegisterWorkbook, WritesARowsTestWindowAsExcelDateTimes) {
     // Today's and the overdue row keep their fill across the window's cells.
     EXPECT_EQ(cellOf(sheet, 1, 7)[u"fill"_s].toString(), u"FFFBE3D0"_s);
     EXPECT_EQ(cellOf(sheet, 2, 8)[u"fill"_s].toString(), u"FFF8D7DC"_s);
+}
+
+// Qt takes the desktop's locale at start, and the C library writes numbers in it: where that
+// is a decimal comma, the date-times must still be numbers that a spreadsheet reads.
+TEST(RegisterWorkbook, WritesItsDateTimesAsNumbersUnderALocaleWithADecimalComma) {
+    QTemporaryDir locales;
+    const QString german = locales.filePath(u"de_DE.UTF-8"_s);
+    QProcess make;
+    make.start(u"localedef"_s, {u"-i"_s, u"de_DE"_s, u"-f"_s, u"UTF-8"_s, german});
+    if (!make.waitForFinished(60'000) || !QFileInfo(german).isDir())
+        GTEST_SKIP() << "localedef cannot make a German locale here";
+    qputenv("LOCPATH", locales.path().toLocal8Bit());
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    char half[8];
+    std::snprintf(half, sizeof half, "%.1f", 0.5);
+    const std::string halfInTheLocale = half;
+
+    RecordTable table;
+    table.appendRows({row("1", gbk(u"1月5日"))});
+    const std::optional<QByteArray> workbook =
+        registerWorkbook(DueStateModel(table, kClock), {}, kToday, [](int) -> WorkbookTestWindow {
+            return {QDateTime(QDate(2026, 1, 5), QTime(14, 0)), std::nullopt};
+        });
+    const std::string after = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    qunsetenv("LOCPATH");
+
+    ASSERT_EQ(halfInTheLocale, "0,5") << "the locale writes a decimal comma";
+    EXPECT_EQ(after, "de_DE.UTF-8") << "the program's locale is given back";
+    const QJsonObject cell = cellOf(sheetOf(readBack(workbook), 0), 1, 7);
+    EXPECT_EQ(cell[u"value"_s].toString(), u"2026-01-05 14:00:00"_s);
+    EXPECT_EQ(cell[u"type"_s].toString(), u"d"_s);
 }
 
 TEST(RegisterWorkbook, HoldsFiveThousandRowsInListOrder) {
