@@ -53,13 +53,13 @@ Look lookOf(DueState state) {
     return Plain;
 }
 
-std::string utf8(QString text) {
+QByteArray utf8(QString text) {
     if (text.size() > kMaxCellLength) {
         text.truncate(kMaxCellLength);
         if (text.back().isHighSurrogate())
             text.chop(1);
     }
-    return text.toStdString();
+    return text.toUtf8();
 }
 
 // How many of Excel's column units the text takes: two for a character of the wide East Asian
@@ -101,7 +101,7 @@ public:
     }
 
     void writeText(int row, int column, const QString& text, lxw_format* format) {
-        keep(worksheet_write_string(sheet_, row, column, utf8(text).c_str(), format));
+        keep(worksheet_write_string(sheet_, row, column, utf8(text).constData(), format));
         widen(column, textWidth(text));
     }
 
