@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     registerStoreBenchmarks();
     registerOperationBenchmarks();
+    registerExportBenchmarks();
     registerPaintBenchmarks();
     registerStartupBenchmarks();
     GoalReporter reporter;

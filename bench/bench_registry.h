@@ -14,5 +14,6 @@ inline void atBenchSizes(benchmark::internal::Benchmark* benchmark) {
 // Registered in this order, so that each figure runs next to its reference.
 void registerStoreBenchmarks();
 void registerOperationBenchmarks();
+void registerExportBenchmarks();
 void registerPaintBenchmarks();
 void registerStartupBenchmarks();

@@ -113,6 +113,12 @@ void GoalReporter::printGoals() const {
          [](const GoalReporter& r) {
              return ratio(r.seconds("startup/30"), r.seconds("startup_table_window"));
          }},
+        {"export_workbook_100000_vs_csv", "x", 10,
+         [](const GoalReporter& r) {
+             return ratio(r.seconds("export_workbook/100000"), r.seconds("export_csv/100000"));
+         }},
+        {"export_workbook_100000", " ms", 1000,
+         [](const GoalReporter& r) { return milliseconds(r.seconds("export_workbook/100000")); }},
         {"paint_states_100000", " ms", 16,
          [](const GoalReporter& r) { return milliseconds(r.seconds("paint_states/100000")); }},
         {"paint_huge_cell", " ms", 16.7,

@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
+  libxlsxwriter-dev
   libgtest-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime fonts-noto-cjk
-  desktop-file-utils strace poppler-utils
+  desktop-file-utils strace poppler-utils python3-openpyxl
 )
 
 missing=()

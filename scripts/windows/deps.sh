@@ -2,8 +2,8 @@
 # Installs, from Debian's packages, what the Windows package and its tests need beyond what
 # scripts/install-deps.sh installs: the MinGW-w64 cross compilers, Wine, GoogleTest's source,
 # the tools that unpack Qt's source package, and a source entry for apt that mirrors the
-# machine's own binary entries, so that `apt-get source qt6-base` finds the source of the
-# Qt that is installed.
+# machine's own binary entries, so that `apt-get source` finds the sources of the Qt, the
+# libxlsxwriter and the zlib that are installed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh

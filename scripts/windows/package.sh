@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Makes dist/quorvel-windows-x64.zip from the cross build: one folder, Quorvel, holding
-# quorvel.exe, the Qt libraries and plugins that it loads, the MinGW runtime libraries they
-# need (all stripped), and the licence texts of what it carries. Every library that the
+# quorvel.exe, the Qt libraries and plugins that it loads, the libxlsxwriter library (zlib
+# inside it) that writes the Excel export, the MinGW runtime libraries they need (all
+# stripped), and the licence texts of what it carries. Every library that the
 # executable and the plugins import is either in the folder or one of Windows' own, as Wine's
 # system folder (the prefix given) shows.
 #
-#   scripts/windows/package.sh QT_PREFIX WINEPREFIX
+#   scripts/windows/package.sh QT_PREFIX WINEPREFIX XLSXWRITER_PREFIX
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 qt=${1:?the prefix of the Qt for Windows}
 wine_prefix=${2:?a Wine prefix}
+xlsxwriter=${3:?the prefix of the libxlsxwriter for Windows}
 readonly triple=x86_64-w64-mingw32
 
 stage=build-windows/package/Quorvel
@@ -24,6 +26,7 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 
 library_folders=(
   "$qt/bin"
+  "$xlsxwriter/bin"
   "$(dirname "$("$triple-g++-posix" -print-libgcc-file-name)")"
   "/usr/$triple/lib"
 )
@@ -61,6 +64,7 @@ done
 find "$stage" -iname '*.exe' -o -iname '*.dll' | xargs "$triple-strip" --strip-unneeded
 
 cp -r "$qt/licences" "$stage/licences/qt"
+cp -r "$xlsxwriter/licences" "$stage/licences/libxlsxwriter"
 mkdir -p "$stage/licences/mingw-w64-runtime"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/mingw-w64-runtime/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64-runtime/winpthreads.txt"

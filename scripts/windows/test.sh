@@ -51,6 +51,7 @@ left_out=(
   ReadDeletionLog.TellsAMissingFromAnUnreadableLog
   'Files/TellsAFailedWrite.AsTheOtherOperationsDo/read_only_log'
   ExportRegister.AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas
+  ExportRegister.AWorkbookThatCannotBeWrittenIsToldNamingTheFileAndLeavesItAsItWas
   'Saves/UncopiedOriginal.IsToldAtStartAndAgainBeforeTheFirstSave/*'
   'Folders/GoesOnPast.TellingNothingMoreAndLoggingIt/leftover_in_a_read_only_folder'
   # Windows has no directory to sync: a save there is confirmed without one.
@@ -68,6 +69,7 @@ left_out=(
   # folder from the user's profile.
   ListMenuTest.TheExportKeysFromEveryEntryControlWriteTheFileChosenInTheDialog
   ListMenuTest.WithoutADocumentsFolderTheHomeIsProposedAndACancelWritesNothing
+  ListMenuTest.TheExcelExportWritesTheWorkbookChosenInItsDialog
 )
 # Beside the package's own libraries: Qt's test library, and the platform that the widget
 # tests draw on, off screen.

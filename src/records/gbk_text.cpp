@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // How many bytes the character starting at the given place may take: two where a lead byte
@@ -35,6 +37,11 @@ QByteArray toGbk(QStringView text) {
 }
 
 QString fromGbk(QByteArrayView bytes) {
+    // ASCII reads the same in GBK, without a converter: most cells are numbers, and an export
+    // decodes every cell of the register.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return QString::fromLatin1(bytes);
     if (std::optional<QString> whole = decodeCodePage936(bytes))
         return *std::move(whole);
     // Some byte begins no character: each character on its own, a bad byte as U+FFFD.
@@ -55,6 +62,13 @@ QString fromGbk(QByteArrayView bytes) {
             ++at;
         }
     }
+    return text;
+}
+
+QString shownFromGbk(QByteArrayView bytes) {
+    QString text = fromGbk(bytes);
+    if (bytes.contains('\0'))
+        text.replace(QChar(u'\0'), QChar(u'\u2400'));
     return text;
 }
 

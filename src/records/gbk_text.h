@@ -21,6 +21,10 @@ QByteArray toGbk(QStringView text);
 // read afresh; kNotGbk shows as one U+FFFD.
 QString fromGbk(QByteArrayView bytes);
 
+// A cell's text as the views show it: fromGbk, and a zero byte as the mark ␀ rather than as
+// nothing, or as the end of the text where it goes on.
+QString shownFromGbk(QByteArrayView bytes);
+
 // UTF-8 text, a leading byte-order mark dropped, as the program's GBK bytes: for a store
 // file that another program has saved in UTF-8.
 QByteArray gbkFromUtf8(QByteArrayView utf8);

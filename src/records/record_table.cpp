@@ -9,10 +9,6 @@ namespace {
 const char16_t* const kColumnTitles[kColumnCount] = {u"试块编号", u"组数", u"部位",
                                                      u"成型日期", u"龄期", u"到期时间"};
 
-// A zero byte that the store file held stays in its cell; a view shows it as this mark (␀)
-// rather than as nothing.
-constexpr QChar kZeroByteMark(u'\u2400');
-
 // A view lays out all the text it is given, each time it paints: a cell of 20 MB (a paste
 // gone wrong) took tens of seconds, and the whole window waited. It is given the cell's first
 // characters, far more than a column shows, and the tooltip tells how long the cell is.
@@ -36,8 +32,7 @@ qsizetype characterCount(QByteArrayView cell) {
 
 QString shownText(QByteArrayView cell) {
     const qsizetype shown = bytesOfCharacters(cell, kShownCharacters);
-    QString text = fromGbk(cell.first(shown));
-    text.replace(QChar(u'\0'), kZeroByteMark);
+    QString text = shownFromGbk(cell.first(shown));
     if (shown < cell.size())
         text += u'…';
     return text;

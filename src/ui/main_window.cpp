@@ -13,9 +13,9 @@
 #include "records/gbk_text.h"
 #include "records/lab_calendar_first_start.h"
 #include "records/startup_load.h"
-#include "ui/csv_file_dialog.h"
 #include "ui/due_counts_tip.h"
 #include "ui/due_state_delegate.h"
+#include "ui/export_file_dialog.h"
 #include "ui/info_box.h"
 #include "ui/lab_calendar_dialog.h"
 #include "ui/list_background.h"
@@ -204,9 +204,15 @@ void MainWindow::buildListMenu() {
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.
         const QDate today = dueStates_.today();
-        const QString file = askCsvFile(this, csvExportName(today));
+        const QString file = askExportFile(this, kCsvFile, csvExportName(today));
         if (!file.isEmpty())
             exportRegisterAsCsv(desk_, dueStates_, file, today);
+    });
+    addMenuAction(u"导出为 Excel…", QKeySequence(), [this] {
+        const QDate today = dueStates_.today();
+        const QString file = askExportFile(this, kWorkbookFile, workbookExportName(today));
+        if (!file.isEmpty())
+            exportRegisterAsWorkbook(desk_, dueStates_, file, today);
     });
     addMenuAction(u"休息日与上班时间…", QKeySequence(), [this] { editCalendar(); });
 

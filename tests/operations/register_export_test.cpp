@@ -16,10 +16,17 @@ protected:
     DueStateModel states{table, clock};
 
     QString exportPath() const { return dir.filePath(u"导出.csv"_s); }
+    QString workbookPath() const { return dir.filePath(u"导出.xlsx"_s); }
 
-    QByteArray readExport() const {
-        QFile file(exportPath());
+    QByteArray readExport(const QString& path) const {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QByteArray readExport() const { return readExport(exportPath()); }
+
+    static QString failureMessage(const QString& file) {
+        return u"无法写入导出文件：\r\n"_s + QDir::toNativeSeparators(file) +
+               u"\r\n登记表没有导出，这个文件保持原样。"_s;
     }
 
     // The folder's names, for seeing that a write left nothing else behind.
@@ -31,6 +38,11 @@ protected:
 TEST(CsvExportName, IsTheRegistersNameAndTodayInDigits) {
     EXPECT_EQ(csvExportName(QDate(2026, 3, 2)), u"试块登记表-20260302.csv"_s);
     EXPECT_EQ(csvExportName(QDate(2026, 12, 31)), u"试块登记表-20261231.csv"_s);
+}
+
+TEST(WorkbookExportName, IsTheRegistersNameAndTodayInDigits) {
+    EXPECT_EQ(workbookExportName(QDate(2026, 3, 2)), u"试块登记表-20260302.xlsx"_s);
+    EXPECT_EQ(workbookExportName(QDate(2026, 12, 31)), u"试块登记表-20261231.xlsx"_s);
 }
 
 TEST_F(ExportRegister, WritesTheRegisterOverAnOlderFileAndNothingElse) {
@@ -124,6 +136,74 @@ TEST_F(ExportRegister, RefusesTheProgramsOwnFilesNamingThemAndWritesNothing) {
         EXPECT_EQ(readFile(), register_);
         QFile after(file);
         EXPECT_EQ(after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>", bytesBefore);
+    }
+}
+
+// What the workbook holds is read back in RegisterWorkbook.*; here, that it is written where
+// the user said, and nothing else is.
+TEST_F(ExportRegister, WritesTheWorkbookOverAnOlderFileAndNothingElse) {
+    addRows({{"1", gbk(u"1月5日")}, {"2", gbk(u"1月3日")}});
+    QByteArray first;
+    for (const char* round : {"a new file", "over the file of the first round"}) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(exportRegisterAsWorkbook(desk, states, workbookPath(), clock.now.date()));
+        const QByteArray written = readExport(workbookPath());
+        EXPECT_TRUE(written.startsWith("PK\x03\x04")) << "a zip file";
+        EXPECT_NE(written, first);
+        first = written;
+        EXPECT_TRUE(informer.shown.isEmpty());
+        EXPECT_EQ(folder(), QStringList{u"导出.xlsx"_s});
+        table.setCell(0, Column::Location, gbk(u"梁"));
+    }
+}
+
+TEST_F(ExportRegister, AWorkbookThatCannotBeWrittenIsToldNamingTheFileAndLeavesItAsItWas) {
+    addRows({{"1", gbk(u"1月5日")}});
+    const std::optional<QByteArray> formerTemp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        QByteArray fileAfter;
+    } cases[] = {
+        // Refused to root as well: a folder stands where the file goes.
+        {"a folder of the file's name",
+         [this] { ASSERT_TRUE(QDir(dir.path()).mkdir(workbookPath())); }, "<missing>"},
+        {"a read-only folder with an older export",
+         [this] {
+             QFile older(workbookPath());
+             ASSERT_TRUE(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+             older.close();
+             ASSERT_TRUE(setAccessForAll(workbookPath(), QFile::ReadOwner | QFile::WriteOwner));
+             ASSERT_TRUE(setAccessForAll(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+         },
+         "older"},
+        // Where the workbook is put together before it is saved.
+        {"no temporary folder",
+         [this] { qputenv("TMPDIR", dir.filePath(u"无此文件夹"_s).toLocal8Bit()); }, "<missing>"},
+    };
+    for (const auto& [name, prepare, fileAfter] : cases) {
+        SCOPED_TRACE(name);
+        prepare();
+        const QStringList before = folder();
+        informer.shown.clear();
+        const int result = runAsOrdinaryUser([&] {
+            if (exportRegisterAsWorkbook(desk, states, workbookPath(), clock.now.date()))
+                return 1;
+            if (informer.shown.size() != 1 || informer.shown[0].title != u"提示"_s)
+                return 2;
+            return informer.shown[0].text == failureMessage(workbookPath()) ? 0 : 3;
+        });
+        EXPECT_EQ(result, 0);
+        if (formerTemp)
+            qputenv("TMPDIR", *formerTemp);
+        else
+            qunsetenv("TMPDIR");
+        setAccessForAll(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(readExport(workbookPath()), fileAfter);
+        EXPECT_EQ(folder(), before) << "nothing left beside it";
+        QDir(workbookPath()).removeRecursively();
+        QFile::remove(workbookPath());
     }
 }
 

@@ -76,7 +76,7 @@ protected:
 constexpr QKeyCombination kPrintKeys(Qt::CTRL, Qt::Key_P);
 constexpr QKeyCombination kExportKeys(Qt::CTRL | Qt::SHIFT, Qt::Key_E);
 
-TEST_F(ListMenuTest, TheListsMenuEndsWithPrintExportAndTheCalendarAndOpensOnItsFirstItem) {
+TEST_F(ListMenuTest, TheListsMenuEndsWithPrintTheExportsAndTheCalendarAndOpensOnItsFirstItem) {
     openShown();
     QStringList items;
     QList<QKeySequence> shortcuts;
@@ -95,12 +95,14 @@ TEST_F(ListMenuTest, TheListsMenuEndsWithPrintExportAndTheCalendarAndOpensOnItsF
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, list()->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list()->viewport(), &event);
 
-    ASSERT_GE(items.size(), 3);
-    EXPECT_EQ(items.mid(items.size() - 3),
-              (QStringList{u"打印今日试压单…"_s, u"导出为 CSV…"_s, u"休息日与上班时间…"_s}));
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items.mid(items.size() - 4),
+              (QStringList{u"打印今日试压单…"_s, u"导出为 CSV…"_s, u"导出为 Excel…"_s,
+                           u"休息日与上班时间…"_s}));
     EXPECT_EQ(
-        shortcuts.mid(shortcuts.size() - 3),
-        (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys), QKeySequence()}));
+        shortcuts.mid(shortcuts.size() - 4),
+        (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys), QKeySequence(),
+                             QKeySequence()}));
     EXPECT_TRUE(firstActive);
     EXPECT_TRUE(dialogs.titles.isEmpty());
 }
@@ -219,6 +221,34 @@ TEST_F(ListMenuTest, AnExportChosenOverTheRegisterOrItsLogIsRefusedAndWritesNoth
         EXPECT_EQ(readFile(u"lq.vx"_s), register_);
         EXPECT_EQ(readFile(u"已删除的试块记录.txt"_s), "kept");
     }
+}
+
+TEST_F(ListMenuTest, TheExcelExportWritesTheWorkbookChosenInItsDialog) {
+    writeThreeRows();
+    setHome(true);
+    openShown();
+    QString proposed;
+    QString suffix;
+    dialogs.answer = [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+        proposed = files->selectedFiles().value(0);
+        suffix = files->defaultSuffix();
+        // The suffix is added to a name typed without it.
+        files->selectFile(dir.filePath(u"登记表"_s));
+        dialog.accept();
+    };
+    QAction* excel = nullptr;
+    for (QAction* action : window->actions())
+        excel = action->text() == u"导出为 Excel…"_s ? action : excel;
+    ASSERT_NE(excel, nullptr);
+    excel->trigger();
+    EXPECT_EQ(dialogs.titles, QStringList{u"导出为 Excel"_s});
+    EXPECT_EQ(proposed, QDir(home.path()).filePath(u"Documents/试块登记表-20260302.xlsx"_s));
+    EXPECT_EQ(suffix, u"xlsx"_s);
+    EXPECT_TRUE(readFile(u"登记表.xlsx"_s).startsWith("PK\x03\x04"));
+    EXPECT_TRUE(boxes.seen.isEmpty());
 }
 
 } // namespace

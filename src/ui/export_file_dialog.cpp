@@ -1,4 +1,4 @@
-#include "ui/csv_file_dialog.h"
+#include "ui/export_file_dialog.h"
 
 #include "ui/modal_dialog.h"
 
@@ -8,17 +8,18 @@
 
 using namespace Qt::StringLiterals;
 
-QString askCsvFile(QWidget* parent, const QString& proposedName) {
+QString askExportFile(QWidget* parent, const ExportFileKind& kind, const QString& proposedName) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, u"导出为 CSV"_s, folder, u"CSV 文件 (*.csv)"_s);
+    QFileDialog dialog(parent, QString::fromUtf16(kind.title), folder,
+                       QString::fromUtf16(kind.filter));
     // Qt's own dialog on every desktop: it proposes the name, adds the suffix and asks before
     // replacing a file the same way everywhere, and the session test drives the dialog that
     // users see.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(u"csv"_s);
+    dialog.setDefaultSuffix(QString::fromUtf16(kind.suffix));
     dialog.selectFile(QDir(folder).filePath(proposedName));
     if (execGivingFocusBack(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
