@@ -34,6 +34,7 @@ public:
     QByteArray fieldText(Column column) const override;
     void setFieldText(Column column, const QByteArray& text) override;
     void showInfo(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
