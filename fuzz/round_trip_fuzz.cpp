@@ -70,8 +70,9 @@ void write(const QString& path, const QByteArray& bytes) {
 } // namespace
 
 // Every table whose rows the store can carry saves and loads back identical, row for row;
-// so does its file after another program turned its line ends into line feeds or saved it
-// in UTF-8.
+// so does its file after another program turned its line ends into line feeds or carriage
+// returns or saved it in UTF-8. Its file without the last line end, or cut after the first
+// byte of a character there, loads as rows that a save writes back readably.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QTemporaryDir dir;
     const QString path = dir.filePath("lq.vx");
@@ -102,6 +103,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(path, QByteArray(text).replace("\r\n", "\n"));
     if (!loadsBack(path, records, &foreign) || foreign.bareLineFeeds != !records.empty())
         std::abort();
+    write(path, QByteArray(text).replace("\r\n", "\r"));
+    if (!loadsBack(path, records, &foreign) || foreign.bareCarriageReturns != !records.empty())
+        std::abort();
+    // The last line without its line end, as one added by hand, and then also cut after the
+    // first byte of a character: what loads, saved with a row entered after it, reads back.
+    if (!records.empty()) {
+        for (const QByteArray& unended : {text.chopped(2), text.chopped(2) + "\x81"}) {
+            if (readAsUnicode(unended))
+                continue;
+            write(path, unended);
+            RecordTable loaded;
+            if (!loadRegister(path, loaded))
+                std::abort();
+            std::vector<SpecimenRecord> entered(loaded.rowCount());
+            for (int row = 0; row < loaded.rowCount(); ++row) {
+                for (const Column column : kColumns)
+                    entered[row][column] = loaded.cellText(row, column);
+            }
+            entered.push_back({"1", "1", "x", "y", "7", "z"});
+            if (loaded.appendRecord(entered.back()) != StoreProblem::None ||
+                !saveRegister(path, loaded) || !loadsBack(path, entered))
+                std::abort();
+        }
+    }
     // Only text that GBK decodes and encodes back unchanged has a UTF-8 form to save.
     if (toGbk(fromGbk(text)) != text)
         return 0;

@@ -52,7 +52,8 @@ left_out=(
   'Files/TellsAFailedWrite.AsTheOtherOperationsDo/read_only_log'
   ExportRegister.AFailedWriteIsToldNamingTheFileAndLeavesItAsItWas
   ExportRegister.AWorkbookThatCannotBeWrittenIsToldNamingTheFileAndLeavesItAsItWas
-  'Saves/UncopiedOriginal.IsToldAtStartAndAgainBeforeTheFirstSave/*'
+  'Saves/UnkeptOriginal.IsReplacedOnlyAfterAYes/*'
+  'Access/SaveWithAccess.ReportsWhatTheFileHolds/folder_where_the_new_version_goes_in_a_read_only_directory'
   'Folders/GoesOnPast.TellingNothingMoreAndLoggingIt/leftover_in_a_read_only_folder'
   # Windows has no directory to sync: a save there is confirmed without one.
   'Access/SaveWithAccess.ReportsWhatTheFileHolds/directory_that_cannot_be_synced'

@@ -17,6 +17,10 @@ namespace {
 
 void saveAndReload(RegisterDesk& desk) {
     const SaveOutcome saved = saveRegister(desk);
+    // Declined, the file is the one the start could not keep: the list keeps the deletion for
+    // the next save, as it keeps an entry, rather than show a file it may not read.
+    if (saved.declined)
+        return;
     // The file may hold only part of the register now: read again, it would lose the rest
     // from the list too, where the next save can still write it.
     if (saved.cutShort) {
@@ -26,7 +30,7 @@ void saveAndReload(RegisterDesk& desk) {
     desk.table.clearRows();
     const bool loaded = loadRegister(desk.storeFile, desk.table);
     if (!saved.written)
-        desk.informer.notify(deletionNotSavedMessage(desk.storeFile, loaded));
+        desk.informer.notify(deletionNotSavedMessage(desk.storeFile, loaded, saved.obstacle));
     else if (!saved.synced)
         desk.informer.notify(saveNotSyncedMessage(desk.storeFile));
     if (!loaded)

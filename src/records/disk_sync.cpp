@@ -5,6 +5,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,5 +61,26 @@ bool replaceFile(const QString& from, const QString& to) {
     std::filesystem::rename(QFileInfo(from).filesystemFilePath(),
                             QFileInfo(to).filesystemFilePath(), error);
     return !error;
+#endif
+}
+
+bool openRegularFile(QFile& file, qint64 maxSize) {
+#ifdef Q_OS_UNIX
+    // Asked of the opened file itself, so that nothing swapped in after a look at the name is
+    // read; a pipe opened without waiting is closed at once.
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxSize ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(file.fileName());
+    return info.isFile() && info.size() <= maxSize && file.open(QIODevice::ReadOnly);
 #endif
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFile>
 #include <QFileDevice>
 #include <QString>
 
 // The program's only calls into the operating system beyond Qt's: making a write stay on
-// the disk, where a power cut cannot undo it, and putting a new file in place of an old one.
+// the disk, where a power cut cannot undo it, putting a new file in place of an old one, and
+// opening a file to read that may be no file at all.
 // The POSIX calls where the system has them, the Win32 ones on Windows; elsewhere only Qt's
 // flush is done, which hands the data to the system, and the answer is true.
 
@@ -20,3 +22,8 @@ bool syncDirectory(const QString& directory);
 // Renames the file over another, in one step: the target names the old file or the new one,
 // never neither. False when the system refused, with both files left as they were.
 bool replaceFile(const QString& from, const QString& to);
+
+// Opens the file to read, where it is a regular file (or a link to one) of at most maxSize
+// bytes, without waiting: opening a pipe waits for a writer, and a device such as /dev/zero
+// never ends. False, with the file closed, for anything else.
+bool openRegularFile(QFile& file, qint64 maxSize);

@@ -18,22 +18,42 @@ qsizetype unitSize(QByteArrayView bytes, qsizetype at) {
                : 1;
 }
 
+// Hands each character of the text to take with its bytes in the code page, or none where
+// the code page lacks it; a surrogate pair is one character.
+template <typename Take> void encodeEachCharacter(QStringView text, Take take) {
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype size =
+            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                                : 1;
+        const QStringView character = text.sliced(at, size);
+        take(character, encodeCodePage936(character));
+        at += size;
+    }
+}
+
 } // namespace
 
 QByteArray toGbk(QStringView text) {
     if (std::optional<QByteArray> whole = encodeCodePage936(text))
         return *std::move(whole);
-    // Some character is not in the code page: each one on its own, a surrogate pair as one.
+    // Some character is not in the code page: each one on its own.
     QByteArray bytes;
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype size =
-            text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
-                                                                                                : 1;
-        const std::optional<QByteArray> one = encodeCodePage936(text.sliced(at, size));
+    encodeEachCharacter(text, [&bytes](QStringView, const std::optional<QByteArray>& one) {
         bytes += one ? *one : kNotGbk.toByteArray();
-        at += size;
-    }
+    });
     return bytes;
+}
+
+QString charactersGbkLacks(QStringView text) {
+    QString lacked;
+    if (encodeCodePage936(text))
+        return lacked;
+    encodeEachCharacter(text,
+                        [&lacked](QStringView character, const std::optional<QByteArray>& one) {
+                            if (!one && !lacked.contains(character))
+                                lacked += character;
+                        });
+    return lacked;
 }
 
 QString fromGbk(QByteArrayView bytes) {
@@ -72,14 +92,22 @@ QString shownFromGbk(QByteArrayView bytes) {
     return text;
 }
 
-QByteArray gbkFromUtf8(QByteArrayView utf8) {
+QString textFromUtf8(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8);
-    return toGbk(QString(decoder.decode(utf8)));
+    return decoder.decode(utf8);
 }
 
-QByteArray gbkFromUtf16(QByteArrayView utf16, QSysInfo::Endian byteOrder) {
+QByteArray gbkFromUtf8(QByteArrayView utf8) {
+    return toGbk(textFromUtf8(utf8));
+}
+
+QString textFromUtf16(QByteArrayView utf16, QSysInfo::Endian byteOrder) {
     QStringDecoder decoder(byteOrder == QSysInfo::BigEndian ? QStringDecoder::Utf16BE
                                                             : QStringDecoder::Utf16LE,
                            QStringDecoder::Flag::Stateless);
-    return toGbk(QString(decoder.decode(utf16)));
+    return decoder.decode(utf16);
+}
+
+QByteArray gbkFromUtf16(QByteArrayView utf16, QSysInfo::Endian byteOrder) {
+    return toGbk(textFromUtf16(utf16, byteOrder));
 }

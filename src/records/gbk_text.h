@@ -25,11 +25,19 @@ QString fromGbk(QByteArrayView bytes);
 // nothing, or as the end of the text where it goes on.
 QString shownFromGbk(QByteArrayView bytes);
 
-// UTF-8 text, a leading byte-order mark dropped, as the program's GBK bytes: for a store
-// file that another program has saved in UTF-8.
+// The characters of the text that GBK lacks, which toGbk writes as kNotGbk: each once, in the
+// order they first appear.
+QString charactersGbkLacks(QStringView text);
+
+// UTF-8 text, a leading byte-order mark dropped: for a store file that another program has
+// saved in UTF-8.
+QString textFromUtf8(QByteArrayView utf8);
+// The same as the program's GBK bytes.
 QByteArray gbkFromUtf8(QByteArrayView utf8);
 
-// UTF-16 text in the given byte order, a leading byte-order mark dropped, as GBK bytes: for
-// a store file that another program has saved as "Unicode". A byte left over at the end
-// becomes a replacement character.
+// UTF-16 text in the given byte order, a leading byte-order mark dropped: for a store file
+// that another program has saved as "Unicode". A byte left over at the end becomes a
+// replacement character.
+QString textFromUtf16(QByteArrayView utf16, QSysInfo::Endian byteOrder);
+// The same as GBK bytes.
 QByteArray gbkFromUtf16(QByteArrayView utf16, QSysInfo::Endian byteOrder);

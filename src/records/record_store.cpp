@@ -2,6 +2,7 @@
 
 #include "records/disk_sync.h"
 #include "records/files_logging.h"
+#include "records/gbk_text.h"
 #include "records/split_text.h"
 #include "records/text_encoding.h"
 
@@ -29,10 +30,13 @@ QString storePath() {
     return programDirectory() + u"/lq.vx"_s;
 }
 
-RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
+namespace {
+
+// The line's cells, views into it, at most six.
+std::span<const QByteArrayView> splitCells(QByteArrayView line,
+                                           std::array<QByteArrayView, kColumnCount>& fields) {
     // The scan stops at the fifth separator: the due date is the rest of the line, so a
     // note typed after it in another cell stays there and the line is written back whole.
-    std::array<QByteArrayView, kColumnCount> fields;
     std::size_t used = 0;
     qsizetype restStart = -1;
     forEachPiece(line, kCellSeparator, [&](QByteArrayView field) {
@@ -45,13 +49,35 @@ RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
     });
     if (restStart >= 0)
         fields[used++] = line.sliced(restStart);
-    // A line with fewer than six fields keeps its row: the missing cells stay empty.
+    return std::span(fields.data(), used);
+}
+
+} // namespace
+
+RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort) {
+    std::array<QByteArrayView, kColumnCount> fields;
+    const std::span<const QByteArrayView> cells = splitCells(line, fields);
     if (isShort)
-        *isShort = used < fields.size();
-    return RegisterLine(std::span(fields.data(), used));
+        *isShort = cells.size() < fields.size();
+    if (cells.size() == fields.size())
+        return RegisterLine(cells);
+    // A line with fewer than six fields keeps its row, the missing cells empty. Saved, its
+    // cells are followed by separators that a dash at the end of the last one would shift: the
+    // row is the one a save of it reads back as, which six separated cells always are.
+    const RegisterLine padded(cells);
+    return RegisterLine(splitCells(padded.line(), fields));
 }
 
 namespace {
+
+// Whether the line, read as the store file's reader steps through it, ends with the first byte
+// of a double-byte character whose second byte never came.
+bool endsInCutCharacter(QByteArrayView line) {
+    qsizetype at = 0;
+    while (at < line.size())
+        at += static_cast<unsigned char>(line[at]) >= 0x80 ? 2 : 1;
+    return at > line.size();
+}
 
 // A store file that is a link to another file is saved where the link leads, so that the
 // link stays.
@@ -65,14 +91,17 @@ QString linkTarget(const QString& path) {
 } // namespace
 
 SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
-    const QByteArray bytes = table.storeText();
     const QString path = linkTarget(storeFile);
     const QFileInfo former(path);
+    const bool replacing = former.exists();
+    // A folder, a pipe or a device in the register's place is no register to write over.
+    if (replacing && !former.isFile())
+        return {.obstacle = SaveOutcome::StoreNotAFile};
+    const QByteArray bytes = table.storeText();
     const QString unfinished = path + kUnfinishedSuffix;
     // The new version is written under a name of the program's own, so that a save cut
     // short leaves nothing but that name, which the next save or start removes.
     removeOrLog(unfinished);
-    const bool replacing = former.exists();
     // A register made read-only is kept as it is, although the directory would let a new
     // version be renamed over it.
     if (replacing && !former.isWritable())
@@ -83,8 +112,14 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
         // A lab may keep the program in a folder that only the register file is writable
         // in: writing that file in place keeps the entry, where refusing would lose it. A
         // crash part-way could leave it cut short.
-        if (QFileInfo(former.absolutePath()).isWritable())
+        if (QFileInfo(former.absolutePath()).isWritable()) {
+            // What holds the name was not removed above, so it is no leftover of a save: the
+            // user is told of it, to move it.
+            const QFileInfo inTheWay(unfinished);
+            if (inTheWay.exists() || inTheWay.isSymLink())
+                return {.obstacle = SaveOutcome::UnfinishedSaveInTheWay};
             return {};
+        }
         QFile inPlace(path);
         if (!replacing || !inPlace.open(QIODevice::WriteOnly))
             return {};
@@ -124,10 +159,11 @@ bool readRegisterFile(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (!file.exists())
         return true;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file, kLargestRegister))
         return false;
     bytes = file.readAll();
-    if (file.error() == QFileDevice::NoError)
+    // A file that grew past the limit while it was read is no register either.
+    if (file.error() == QFileDevice::NoError && bytes.size() <= kLargestRegister)
         return true;
     bytes.clear();
     return false;
@@ -143,12 +179,24 @@ ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table) {
     const QByteArray converted = gbkTextFrom(bytes, encoding);
     const QByteArrayView text = encoding == TextEncoding::Gbk ? bytes : converted;
     // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
-    // holds one keeps it as its only line end.
+    // holds one keeps it as its only line end. Without a line feed, a carriage return ends a
+    // line.
     found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);
+    found.bareCarriageReturns = !text.contains('\n') && text.contains('\r');
+    const QByteArrayView lineEnd = found.bareLineFeeds         ? QByteArrayView("\n")
+                                   : found.bareCarriageReturns ? QByteArrayView("\r")
+                                                               : kLineEnd;
 
     // Lines are only looked at, not kept: only the cells are copied out of the text.
-    const QList<QByteArrayView> lines =
-        splitText(text, found.bareLineFeeds ? QByteArrayView("\n") : kLineEnd);
+    QList<QByteArrayView> lines = splitText(text, lineEnd);
+    QByteArray mendedLastLine;
+    if (!lines.isEmpty() && lines.constLast().end() == text.end() &&
+        endsInCutCharacter(lines.constLast())) {
+        found.cutCharacter = true;
+        mendedLastLine = lines.constLast().chopped(1).toByteArray();
+        mendedLastLine += kNotGbk;
+        lines.last() = mendedLastLine;
+    }
     std::vector<RegisterLine> rows;
     rows.reserve(lines.size());
     for (const QByteArrayView line : lines) {
@@ -193,4 +241,8 @@ bool saveWritesBack(const RecordTable& table, QByteArrayView bytes) {
             return row == table.rowCount() - 1 && at == bytes.size();
     }
     return at == bytes.size();
+}
+
+QString charactersGbkLacksIn(QByteArrayView bytes) {
+    return charactersGbkLacks(unicodeTextFrom(bytes, textEncoding(bytes)));
 }

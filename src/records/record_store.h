@@ -18,13 +18,26 @@ struct SaveOutcome {
     // Not written, and the file may now hold only part of the table: a save in place that
     // failed part-way.
     bool cutShort = false;
+    // Not written: the user answered no when asked whether to replace the file.
+    bool declined = false;
+    // What stood in the way when nothing was written, where it is something the user can move.
+    enum Obstacle {
+        None,
+        // The store file, or what its link leads to, is no regular file: a folder, a pipe, a
+        // device. It is never written or replaced.
+        StoreNotAFile,
+        // The name the new version is written under is taken by a folder, or by a file that the
+        // save could not remove.
+        UnfinishedSaveInTheWay,
+    };
+    Obstacle obstacle = None;
     explicit operator bool() const { return written && synced; }
 };
 
 // Replaces the file whole and atomically: afterwards it holds either its former content
 // or the table's, never a mixture. Where the directory takes no new file but the file
 // itself may be written, the file is written in place instead, which a crash part-way
-// could leave cut short.
+// could leave cut short. Only a regular file is replaced, or a missing one created.
 SaveOutcome saveRegister(const QString& path, const RecordTable& table);
 
 // Where a save writes the new version before renaming it over the store file. A crash
@@ -37,6 +50,9 @@ void removeUnfinishedSave(const QString& storeFile);
 struct ForeignText {
     // Every "\r\n" turned into a bare line feed: each line feed ends a line.
     bool bareLineFeeds = false;
+    // Every line ended by a bare carriage return (old Mac editors, some exports): each ends a
+    // line.
+    bool bareCarriageReturns = false;
     // Saved in UTF-8: converted to GBK, a character that GBK lacks to kNotGbk.
     bool utf8 = false;
     // Saved in UTF-16 with its byte-order mark, little-endian or big-endian: converted as
@@ -47,23 +63,34 @@ struct ForeignText {
     bool emptyLines = false;
     // Lines of fewer than six cells, read with the missing cells empty.
     bool shortLines = false;
+    // The last line, without its line end, stops after the first byte of a double-byte
+    // character. That byte would take the "\r" of the line end a save writes after it, and
+    // the next row would join this one; it is read as a character GBK lacks (kNotGbk).
+    bool cutCharacter = false;
 
     bool any() const {
-        return bareLineFeeds || utf8 || utf16LittleEndian || utf16BigEndian || emptyLines ||
-               shortLines;
+        return bareLineFeeds || bareCarriageReturns || utf8 || utf16LittleEndian ||
+               utf16BigEndian || emptyLines || shortLines || cutCharacter;
     }
 };
 
 // The row that one line of the store file (without its line end) loads as: the one rule
 // for every reader of such lines, the deletion log's too. The due date takes the rest of the
 // line after the fifth separator. isShort, when given, tells whether the line gave fewer than
-// six cells, which are then empty.
+// six cells: the missing ones are then empty, and the row is the one that its six cells,
+// saved, read back as (a dash ending its last cell moves along).
 RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort = nullptr);
 
 // Appends the file's rows to the (empty) table. A missing or empty file is an empty
 // register. False when the file exists but cannot be read: the table is then left empty.
+// Only a regular file (or a link to one) of at most kLargestRegister bytes is read; anything
+// else there (a folder, a pipe, a device) cannot be.
 // When foreign is given, it tells what another program had changed in the file.
 bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign = nullptr);
+
+// Far above any register (a million rows take some 60 MB), far below what reading would
+// exhaust.
+inline constexpr qint64 kLargestRegister = qint64(1) << 30;
 
 // The two halves of loadRegister, for the start, which keeps the bytes to compare them
 // with what a save would write. readRegisterFile leaves bytes empty for a missing file.
@@ -73,3 +100,7 @@ ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table);
 // Whether a save of the table would write these bytes back, every one of them: exactly, or
 // followed by the line end that the last line lacked.
 bool saveWritesBack(const RecordTable& table, QByteArrayView bytes);
+
+// The characters of a store file saved in UTF-8 or UTF-16 that GBK lacks, each once, in the
+// order found: loading wrote each as kNotGbk. Empty for any other file.
+QString charactersGbkLacksIn(QByteArrayView bytes);

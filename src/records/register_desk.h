@@ -18,7 +18,17 @@ struct RegisterDesk {
     Informer& informer;
     const Clock& clock;
     QString storeFile;
-    // The store file held, at start, what a save would not write back, and no copy of it could
-    // be kept: the next save that writes the file tells the user first (saveRegister(desk)).
-    bool uncopiedOriginal = false;
+    // Whether the store file as the start found it is kept, in itself or in a copy. Where it is
+    // not, the next save that would replace it asks the user first (saveRegister(desk)).
+    enum class Original {
+        Kept,
+        // It held what a save would not write back, and no copy of it could be written.
+        Uncopied,
+        // It could not be read at all: the list holds none of its rows.
+        Unread,
+    };
+    Original original = Original::Kept;
+    // For an uncopied original: its characters that GBK lacks, which the save writes as
+    // kNotGbk.
+    QString lostCharacters{};
 };

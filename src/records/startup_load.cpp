@@ -13,7 +13,10 @@ void startupLoad(RegisterDesk& desk) {
     const bool readable = readRegisterFile(desk.storeFile, bytes);
     const ForeignText foreign = loadRegisterText(bytes, desk.table);
     desk.fields.setFieldText(Column::Number, QByteArray::number(desk.table.rowCount() + 1));
+    desk.original = RegisterDesk::Original::Kept;
+    desk.lostCharacters.clear();
     if (!readable) {
+        desk.original = RegisterDesk::Original::Unread;
         desk.informer.notify(unreadableStoreMessage(desk.storeFile));
         return;
     }
@@ -22,6 +25,9 @@ void startupLoad(RegisterDesk& desk) {
     if (saveWritesBack(desk.table, bytes))
         return;
     const FoundCopy copy = keepFoundCopy(desk.storeFile, bytes, desk.clock.currentDateTime());
-    desk.uncopiedOriginal = copy.outcome == FoundCopy::NotWritten;
+    if (copy.outcome == FoundCopy::NotWritten) {
+        desk.original = RegisterDesk::Original::Uncopied;
+        desk.lostCharacters = charactersGbkLacksIn(bytes);
+    }
     desk.informer.notify(foreignStoreMessage(desk.storeFile, foreign, copy));
 }

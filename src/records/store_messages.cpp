@@ -14,10 +14,33 @@ QString aboutFile(const QString& what, const QString& file, const QString& meani
     return what + u"\r\n"_s + QDir::toNativeSeparators(file) + u"\r\n"_s + meaning;
 }
 
+// Why nothing could be written, where the save knows a cause that the user can remove.
+QString obstacleText(const QString& storeFile, SaveOutcome::Obstacle obstacle) {
+    switch (obstacle) {
+    case SaveOutcome::StoreNotAFile:
+        return u"\r\n原因：它不是普通文件（而是文件夹、管道或设备），本程序不会写入或替换它。"_s;
+    case SaveOutcome::UnfinishedSaveInTheWay:
+        return u"\r\n原因：保存时要先写入新文件\r\n"_s +
+               QDir::toNativeSeparators(unfinishedSavePath(storeFile)) +
+               u"\r\n但这个名字已被一个文件夹（或本程序无法删除的文件）占用，"
+               u"它不是本程序留下的。请移走或删除它，然后再保存一次。"_s;
+    case SaveOutcome::None:
+        break;
+    }
+    return {};
+}
+
+// The end of every question before a save replaces a store file that is kept nowhere else.
+const QString kReplaceOrNot =
+    u"\r\n\r\n要保存并替换原来的文件吗？\r\n"
+    u"选“否”则这次不保存：更改仍在列表中，文件保持原样。可以先把该文件另行复制一份，"
+    u"下次保存（录入或删除）时会再问一次。"_s;
+
 } // namespace
 
-QString saveFailedMessage(const QString& storeFile) {
-    return aboutFile(kCannotSave, storeFile, u"这次更改没有写入文件，程序关闭后将会丢失。"_s);
+QString saveFailedMessage(const QString& storeFile, SaveOutcome::Obstacle obstacle) {
+    return aboutFile(kCannotSave, storeFile, u"这次更改没有写入文件，程序关闭后将会丢失。"_s) +
+           obstacleText(storeFile, obstacle);
 }
 
 QString saveCutShortMessage(const QString& storeFile) {
@@ -27,10 +50,12 @@ QString saveCutShortMessage(const QString& storeFile) {
                      u"在那之前请不要关闭程序。"_s);
 }
 
-QString deletionNotSavedMessage(const QString& storeFile, bool reloaded) {
+QString deletionNotSavedMessage(const QString& storeFile, bool reloaded,
+                                SaveOutcome::Obstacle obstacle) {
     return aboutFile(kCannotSave, storeFile,
                      u"这次删除没有写入文件，文件中仍有被删除的记录"_s +
-                         (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s));
+                         (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s)) +
+           obstacleText(storeFile, obstacle);
 }
 
 QString deletionCutShortMessage(const QString& storeFile) {
@@ -74,6 +99,9 @@ QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign
     if (foreign.bareLineFeeds)
         text += u"\r\n文件的换行已被改成单个换行符，现已按换行逐行读入全部记录；"
                 u"下次保存时将改回本程序的换行（\\r\\n）。"_s;
+    if (foreign.bareCarriageReturns)
+        text += u"\r\n文件的换行已被改成单个回车符，现已按回车逐行读入全部记录；"
+                u"下次保存时将改回本程序的换行（\\r\\n）。"_s;
     if (foreign.utf8)
         text += u"\r\n文件已被另存为 UTF-8 编码，现已转换后读入；下次保存时将写回 GBK 编码。"_s;
     if (foreign.utf16LittleEndian)
@@ -84,6 +112,10 @@ QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign
         text += u"\r\n文件中有空行；空行不是记录，下次保存时不再写入。"_s;
     if (foreign.shortLines)
         text += u"\r\n有的行不足六项，缺少的项已按空白读入；下次保存时将按六项写入。"_s;
+    if (foreign.cutCharacter)
+        text += u"\r\n文件最后一行没有换行，并以半个汉字（双字节字符的第一个字节）结束；"
+                u"它已按无法识别的字符（�）读入，下次保存时将这样写入，"
+                u"否则此后录入的记录会并入这一行。"_s;
     const QString copyPath = QDir::toNativeSeparators(copy.path);
     switch (copy.outcome) {
     case FoundCopy::Written:
@@ -95,16 +127,29 @@ QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign
     case FoundCopy::NotWritten:
         text += u"\r\n无法把原来的文件复制为：\r\n"_s + copyPath +
                 u"\r\n如要保留原来的文件，请现在关闭程序，另行复制一份。"
-                u"否则第一次录入或删除时会再提醒一次，然后保存，原来的文件将被替换。"_s;
+                u"否则第一次录入或删除时会先询问是否保存，同意后原来的文件将被替换。"_s;
         break;
     }
     return text + u"\r\n请核对列表中的记录。"_s;
 }
 
-QString uncopiedOriginalReplacedMessage(const QString& storeFile) {
+QString replaceUncopiedQuestion(const QString& storeFile, const QString& lostCharacters) {
+    const QString lost =
+        lostCharacters.isEmpty()
+            ? QString()
+            : u"\r\n其中以下字符 GBK 编码中没有，保存后每个都将变成替代符号（�）：\r\n"_s +
+                  lostCharacters;
     return aboutFile(u"记录文件："_s, storeFile,
                      u"启动时无法为原来的文件保存副本。现在保存将替换它，"
-                     u"其中本程序无法原样写回的内容将不再保留。"_s);
+                     u"其中本程序无法原样写回的内容将不再保留。"_s) +
+           lost + kReplaceOrNot;
+}
+
+QString replaceUnreadQuestion(const QString& storeFile) {
+    return aboutFile(u"记录文件："_s, storeFile,
+                     u"启动时无法读取它，列表中没有它原有的记录。现在保存将只用列表中的记录替换它，"
+                     u"文件中原有的内容将不再保留。"_s) +
+           kReplaceOrNot;
 }
 
 QString deletionLogFailedMessage(const QString& logFile) {

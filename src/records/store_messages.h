@@ -8,13 +8,16 @@
 // What the user is told when the store file lets the register down, naming the file,
 // and why an entry that the file could not carry is refused. Each says what is true of the
 // file and the list at that moment.
-QString saveFailedMessage(const QString& storeFile);
+// Nothing was written; the obstacle, when known, is named with what to do about it.
+QString saveFailedMessage(const QString& storeFile,
+                          SaveOutcome::Obstacle obstacle = SaveOutcome::None);
 // A save in place that failed part-way: the file may hold only part of the register, the list
 // still holds all of it, and the next save writes it whole.
 QString saveCutShortMessage(const QString& storeFile);
 // A deletion that could not be written: the file still holds the rows; when it could be
 // read again, the list shows them once more.
-QString deletionNotSavedMessage(const QString& storeFile, bool reloaded);
+QString deletionNotSavedMessage(const QString& storeFile, bool reloaded,
+                                SaveOutcome::Obstacle obstacle = SaveOutcome::None);
 // A deletion whose save in place failed part-way; the list shows the register after the
 // deletion, not the file read again.
 QString deletionCutShortMessage(const QString& storeFile);
@@ -23,13 +26,16 @@ QString saveNotSyncedMessage(const QString& storeFile);
 QString unreadableStoreMessage(const QString& storeFile);
 QString storeProblemMessage(StoreProblem problem);
 // Told once at start when the store file held what a save would not write back byte for byte:
-// what was found (another program's line ends or encoding, empty lines, short lines: nothing
-// else makes a save differ), that every row was read, and where the file as found was copied,
-// or that it could not be.
+// what was found (another program's line ends or encoding, empty lines, short lines, a last
+// character cut in half: nothing else makes a save differ), that every row was read, and where
+// the file as found was copied, or that it could not be.
 QString foreignStoreMessage(const QString& storeFile, const ForeignText& foreign,
                             const FoundCopy& copy);
-// Before the first save that replaces a store file whose original could not be copied.
-QString uncopiedOriginalReplacedMessage(const QString& storeFile);
+// Asked before a save replaces a store file whose original could not be copied at start,
+// naming the characters of it that GBK lacks; and before one replaces a file that could not
+// be read. Yes saves; no leaves the file as it is and the change in the list.
+QString replaceUncopiedQuestion(const QString& storeFile, const QString& lostCharacters);
+QString replaceUnreadQuestion(const QString& storeFile);
 // A deletion went on although its rows could not be written to the deletion log.
 QString deletionLogFailedMessage(const QString& logFile);
 // Rows that 恢复 brought back and saved, but could not log under a heading of their own.

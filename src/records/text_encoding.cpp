@@ -31,16 +31,20 @@ TextEncoding textEncoding(QByteArrayView text) {
     return isUtf8Text(text) ? TextEncoding::Utf8 : TextEncoding::Gbk;
 }
 
-QByteArray gbkTextFrom(QByteArrayView text, TextEncoding encoding) {
+QString unicodeTextFrom(QByteArrayView text, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8:
-        return gbkFromUtf8(text);
+        return textFromUtf8(text);
     case TextEncoding::Utf16LittleEndian:
-        return gbkFromUtf16(text, QSysInfo::LittleEndian);
+        return textFromUtf16(text, QSysInfo::LittleEndian);
     case TextEncoding::Utf16BigEndian:
-        return gbkFromUtf16(text, QSysInfo::BigEndian);
+        return textFromUtf16(text, QSysInfo::BigEndian);
     case TextEncoding::Gbk:
         break;
     }
     return {};
+}
+
+QByteArray gbkTextFrom(QByteArrayView text, TextEncoding encoding) {
+    return encoding == TextEncoding::Gbk ? QByteArray() : toGbk(unicodeTextFrom(text, encoding));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 // The program writes its text files in GBK; an editor may have saved one again in another
 // encoding. The store file and the deletion log are both read through this rule.
@@ -11,6 +12,9 @@ enum class TextEncoding { Gbk, Utf8, Utf16LittleEndian, Utf16BigEndian };
 // 0xFF is no GBK byte at all); UTF-8 when it starts with its mark, or is valid UTF-8 and holds
 // a character beyond ASCII; GBK otherwise.
 TextEncoding textEncoding(QByteArrayView text);
+
+// The text's characters, a byte-order mark dropped; empty for GBK text.
+QString unicodeTextFrom(QByteArrayView text, TextEncoding encoding);
 
 // The text as the program's GBK bytes, a byte-order mark dropped; each character that GBK
 // lacks as kNotGbk. Empty for GBK text, which is read as it is.

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
-void showInfoBox(const QString& text, const QString& title) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, title, shown, QMessageBox::Ok);
+namespace {
+
+void showModal(QMessageBox& box) {
     // Texts come from the register too; a specimen number must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -16,4 +16,29 @@ void showInfoBox(const QString& text, const QString& title) {
     box.exec();
     if (active)
         active->activateWindow();
+}
+
+QString shownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+} // namespace
+
+void showInfoBox(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, shownText(text), QMessageBox::Ok);
+    showModal(box);
+}
+
+bool askYesNoBox(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, shownText(text),
+                    QMessageBox::Yes | QMessageBox::No);
+    // The words of the question, whatever language Qt's own buttons would speak.
+    box.button(QMessageBox::Yes)->setText(QString::fromUtf16(u"是"));
+    box.button(QMessageBox::No)->setText(QString::fromUtf16(u"否"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    showModal(box);
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }

@@ -8,8 +8,15 @@
 // whole program; returns when the user has closed it.
 void showInfoBox(const QString& text, const QString& title);
 
-// The same box for messages given before the main window exists.
+// The same box as a question with the buttons 是 and 否, 否 the default and what Esc or
+// closing the box answers: whether the user chose 是.
+bool askYesNoBox(const QString& text, const QString& title);
+
+// The same boxes for messages given before the main window exists.
 class InfoBoxInformer : public Informer {
 public:
     void showInfo(const QString& text, const QString& title) override { showInfoBox(text, title); }
+    bool askYesNo(const QString& text, const QString& title) override {
+        return askYesNoBox(text, title);
+    }
 };

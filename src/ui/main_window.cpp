@@ -264,6 +264,10 @@ void MainWindow::showInfo(const QString& text, const QString& title) {
     showInfoBox(text, title);
 }
 
+bool MainWindow::askYesNo(const QString& text, const QString& title) {
+    return askYesNoBox(text, title);
+}
+
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // A press that no control takes (on the background, a label, the group box away from
     // its buttons) drags the window as its title bar would.

@@ -36,6 +36,7 @@ public:
     QByteArray fieldText(Column column) const override;
     void setFieldText(Column column, const QByteArray& text) override;
     void showInfo(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title) override;
 
     // The lab's working days and hours, as "休息日.txt" beside the store file last gave them.
     const LabCalendar& labCalendar() const { return calendar_.text.calendar; }

@@ -1,5 +1,7 @@
 #include "records/record_store.h"
 
+#include "records/store_messages.h"
+
 #include "fakes.h"
 #include "ordinary_user.h"
 #include "store_dir_fixture.h"
@@ -113,11 +115,13 @@ TEST_P(LoadRegister, GivesTheRows) {
     ForeignText foreign{.bareLineFeeds = true, .utf8 = true, .emptyLines = true};
     EXPECT_EQ(loadFile(GetParam().file, &foreign), GetParam().rows);
     EXPECT_EQ(foreign.bareLineFeeds, GetParam().foreign.bareLineFeeds);
+    EXPECT_EQ(foreign.bareCarriageReturns, GetParam().foreign.bareCarriageReturns);
     EXPECT_EQ(foreign.utf8, GetParam().foreign.utf8);
     EXPECT_EQ(foreign.utf16LittleEndian, GetParam().foreign.utf16LittleEndian);
     EXPECT_EQ(foreign.utf16BigEndian, GetParam().foreign.utf16BigEndian);
     EXPECT_EQ(foreign.emptyLines, GetParam().foreign.emptyLines);
     EXPECT_EQ(foreign.shortLines, GetParam().foreign.shortLines);
+    EXPECT_EQ(foreign.cutCharacter, GetParam().foreign.cutCharacter);
 }
 
 constexpr ForeignText kLineFeeds{.bareLineFeeds = true};
@@ -175,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"one_crlf_keeps_line_feeds_in_cells",
                  "a---b---c---d---e---f\ng---h\r\n",
                  {{"a", "b", "c", "d", "e", "f\ng---h"}}},
+        LoadCase{"bare_carriage_returns_end_lines",
+                 "a---b---c---d---e---f\rg---h---i---j---k---l\r",
+                 {{"a", "b", "c", "d", "e", "f"}, {"g", "h", "i", "j", "k", "l"}},
+                 {.bareCarriageReturns = true}},
+        // A lead byte takes the carriage return after it, as it takes any byte.
+        LoadCase{"carriage_return_after_a_lead_byte_ends_no_line",
+                 "a---b---c---d---e---\xD6\rg---h---i---j---k---l",
+                 {{"a", "b", "c", "d", "e", "\xD6\rg---h---i---j---k---l"}},
+                 {.bareCarriageReturns = true}},
+        LoadCase{"line_feeds_keep_carriage_returns_in_cells",
+                 "a---b---c---d---e---f\rx\ng---h---i---j---k---l",
+                 {{"a", "b", "c", "d", "e", "f\rx"}, {"g", "h", "i", "j", "k", "l"}},
+                 kLineFeeds},
+        // The lead byte would take the "\r" of the line end a save adds after it.
+        LoadCase{"lead_byte_ending_the_unended_last_line_is_marked",
+                 gbk(u"a---b---c---d---e---3月9日") + "\x81",
+                 {{"a", "b", "c", "d", "e", gbk(u"3月9日") + "\xFF\xFF"}},
+                 {.cutCharacter = true}},
+        LoadCase{"lead_byte_ending_carriage_return_lines_is_marked",
+                 "a---b---c---d---e---f\rg---h---i---j---k---\x81",
+                 {{"a", "b", "c", "d", "e", "f"}, {"g", "h", "i", "j", "k", "\xFF\xFF"}},
+                 {.bareCarriageReturns = true, .cutCharacter = true}},
+        // It took the "\r", and the line's last byte is the line feed.
+        LoadCase{"lead_byte_before_the_last_line_end_is_no_cut",
+                 "a---b---c---d---e---f\x81\r\n",
+                 {{"a", "b", "c", "d", "e", "f\x81\r\n"}}},
+        // Its row is taken as a save of it reads back: six cells, the dash shifted.
+        LoadCase{"short_line_ending_in_a_dash",
+                 "a---b-\r\n",
+                 {{"a", "b", "", "", "", "-"}},
+                 kShortLines},
         LoadCase{"utf8_with_mark", kUtf8Mark + kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
         LoadCase{"utf8_without_mark", kExampleUtf8, {kColumn17, kBeam18}, kUtf8},
         LoadCase{"utf8_with_mark_and_line_feeds",
@@ -250,6 +285,9 @@ struct AccessCase {
     QFileDevice::Permissions fileAccess;
     bool written;
     bool synced;
+    // A folder where the save writes its new version first, left there by someone.
+    bool folderInTheWay = false;
+    SaveOutcome::Obstacle obstacle = SaveOutcome::None;
 };
 
 void PrintTo(const AccessCase& c, std::ostream* out) {
@@ -262,18 +300,29 @@ class SaveWithAccess : public RecordStore, public testing::WithParamInterface<Ac
 // given access for everyone: what the save reports, what the file then holds, and that
 // nothing is left beside it.
 TEST_P(SaveWithAccess, ReportsWhatTheFileHolds) {
+    const AccessCase& c = GetParam();
     writeFile(kExampleFile);
-    const int result = runWithStoreAccess(GetParam().directoryAccess, GetParam().fileAccess, [&] {
+    const QString unfinished = unfinishedSavePath(path());
+    if (c.folderInTheWay) {
+        ASSERT_TRUE(QDir().mkdir(unfinished));
+    }
+    const int result = runWithStoreAccess(c.directoryAccess, c.fileAccess, [&] {
         RecordTable table;
         table.appendRow();
         table.setCell(0, Column::Number, "new");
         const SaveOutcome outcome = saveRegister(path(), table);
-        return int(outcome.written) | int(outcome.synced) << 1;
+        return int(outcome.written) | int(outcome.synced) << 1 | outcome.obstacle << 2;
     });
-    EXPECT_EQ(result, int(GetParam().written) | int(GetParam().synced) << 1)
-        << "1: written, 2: synced";
-    EXPECT_EQ(readFile(), GetParam().written ? "new---------------\r\n" : kExampleFile);
+    EXPECT_EQ(result, int(c.written) | int(c.synced) << 1 | c.obstacle << 2)
+        << "1: written, 2: synced, 4 and up: the obstacle";
+    EXPECT_EQ(readFile(), c.written ? "new---------------\r\n" : kExampleFile);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"lq.vx"});
+    EXPECT_EQ(QFileInfo(unfinished).isDir(), c.folderInTheWay) << "never removed";
+    // The message names what stands in the way, where it is.
+    const QString told = saveFailedMessage(path(), c.obstacle);
+    EXPECT_EQ(told.contains(QDir::toNativeSeparators(unfinished)),
+              c.obstacle == SaveOutcome::UnfinishedSaveInTheWay)
+        << told.toStdString();
 }
 
 constexpr QFileDevice::Permissions kReadable = QFile::ReadOwner | QFile::ExeOwner;
@@ -291,7 +340,12 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"read_only_file", kWritable, kReadable, false, false},
         // Without read access the directory cannot be opened to flush the rename.
         AccessCase{"directory_that_cannot_be_synced", QFile::WriteOwner | QFile::ExeOwner,
-                   kWritable, true, false}),
+                   kWritable, true, false},
+        AccessCase{"folder_where_the_new_version_goes", kWritable, kWritable, false, false, true,
+                   SaveOutcome::UnfinishedSaveInTheWay},
+        // Where the folder takes no new file, the store file is written in place all the same.
+        AccessCase{"folder_where_the_new_version_goes_in_a_read_only_directory", kReadable,
+                   kWritable, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordStore, SaveLeavesNothingBesideTheStoreAndKeepsWhoMayReadIt) {

@@ -101,7 +101,7 @@ TEST_F(StartupLoad, KeepsOneCopyPerContentNeverOverAnotherFile) {
         EXPECT_TRUE(told.contains(QDir::toNativeSeparators(copy))) << told.toStdString();
         EXPECT_TRUE(told.contains(start == 0 ? u"已原样复制为"_s : u"此前已原样复制过"_s))
             << told.toStdString();
-        EXPECT_FALSE(desk.uncopiedOriginal);
+        EXPECT_EQ(desk.original, RegisterDesk::Original::Kept);
     }
     EXPECT_EQ(filesBeside(), (QStringList{"lq.vx", "lq.vx.20260105-103000-2.found",
                                           "lq.vx.20260105-103000.found"}));

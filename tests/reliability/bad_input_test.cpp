@@ -38,11 +38,20 @@ TEST_F(BadInput, LoneLeadByteTakesTheNextByteAlongEvenADash) {
     EXPECT_EQ(table.cellText(0, Column::DueDate), "");
 }
 
+// As the byte itself it would take the "\r" of the line end that a save writes after it, and
+// the next entry would join its row: it stays in the last cell as the mark of a character
+// GBK lacks, shown as the same replacement character.
 TEST_F(BadInput, LeadByteAtTheEndOfTheFileStaysInTheLastCell) {
     writeFile("a---b---c---d---e---\xD6");
     reload();
     ASSERT_EQ(table.rowCount(), 1);
-    EXPECT_EQ(table.cellText(0, Column::DueDate), "\xD6");
+    EXPECT_EQ(table.cellText(0, Column::DueDate), "\xFF\xFF");
+    EXPECT_EQ(fromGbk(table.cellText(0, Column::DueDate)), QString(QChar::ReplacementCharacter));
+    fields.texts = {{Column::Number, "2"},      {Column::Groups, "1"}, {Column::Location, "x"},
+                    {Column::MoldingDate, "y"}, {Column::Age, "7"},    {Column::DueDate, "z"}};
+    enterRecord(desk);
+    reload();
+    EXPECT_EQ(numbers(), (QList<QByteArray>{"a", "2"}));
 }
 
 TEST_F(BadInput, TenMegabyteSingleLineIsOneRow) {

@@ -1,5 +1,6 @@
 #include "operations/deleting.h"
 #include "operations/record_entry.h"
+#include "records/deletion_log.h"
 #include "records/startup_load.h"
 #include "records/store_messages.h"
 
@@ -7,6 +8,7 @@
 #include "ordinary_user.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -64,11 +66,6 @@ protected:
         enterRecord(desk);
     }
 
-    qsizetype timesShown(const QString& text) const {
-        return std::count_if(informer.shown.begin(), informer.shown.end(),
-                             [&](const ShownMessage& shown) { return shown.text == text; });
-    }
-
     // The name the copy takes at the fixture's clock, 5 January 2026 10:30:00.
     const QString copyName = u"lq.vx.20260105-103000.found"_s;
 };
@@ -111,8 +108,8 @@ TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
         for (const char16_t* fragment : given.told)
             EXPECT_TRUE(told.contains(QStringView(fragment))) << told.toStdString();
         // A kind that was not found is not named.
-        for (const char16_t* kind :
-             {u"单个换行符", u"UTF-8", u"UTF-16 LE", u"UTF-16 BE", u"空行", u"不足六项"}) {
+        for (const char16_t* kind : {u"单个换行符", u"单个回车符", u"UTF-8", u"UTF-16 LE",
+                                     u"UTF-16 BE", u"空行", u"不足六项", u"半个汉字"}) {
             const bool found = std::any_of(given.told.begin(), given.told.end(),
                                            [&](QStringView fragment) { return fragment == kind; });
             EXPECT_TRUE(found || !told.contains(QStringView(kind))) << told.toStdString();
@@ -128,6 +125,13 @@ TEST_P(ForeignRegister, IsReadToldAndKeptThroughOneEntry) {
     EXPECT_EQ(readFile(), given.savedBack + kEntryLine);
     EXPECT_EQ(filesBeside(), (copied ? QStringList{"lq.vx", copyName} : QStringList{"lq.vx"}));
     EXPECT_EQ(readBeside(copyName), copied ? given.file : QByteArray("<missing>"));
+    // What was saved reads back as the rows the list holds, at the next start.
+    const QList<SpecimenRecord> listed = tableRecords(table);
+    informer.shown.clear();
+    startupLoad(desk);
+    EXPECT_EQ(tableRecords(table), listed);
+    EXPECT_EQ(fields.texts[Column::Number], "5");
+    EXPECT_TRUE(informer.shown.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,6 +186,22 @@ INSTANTIATE_TEST_SUITE_P(
                     rowsWith(2, Column::DueDate, gbk(u"3月3日") + "\n"),
                     {},
                     kGbkRegister.chopped(2) + "\n\r\n"},
+        ForeignCase{"bare_carriage_returns",
+                    replaced(kGbkRegister, "\r\n", "\r"),
+                    kRows,
+                    {u"单个回车符", u"\\r\\n"},
+                    kGbkRegister},
+        // The last line ends in the first byte of a character, without its line end.
+        ForeignCase{"lead_byte_ending_the_unended_last_line",
+                    kGbkRegister.chopped(2) + "\x81",
+                    rowsWith(2, Column::DueDate, gbk(u"3月3日") + "\xFF\xFF"),
+                    {u"半个汉字"},
+                    replaced(kGbkRegister, gbk(u"3月3日\r\n"), gbk(u"3月3日") + "\xFF\xFF\r\n")},
+        ForeignCase{"short_line_ending_in_a_dash",
+                    replaced(kGbkRegister, gbk(u"---2026年2月2日---28---3月2日"), "-"),
+                    {kRows[0], {"2", "3", gbk(u"梁"), "", "", "-"}, kRows[2]},
+                    {u"不足六项"},
+                    replaced(kGbkRegister, gbk(u"---2026年2月2日---28---3月2日"), "----------")},
         ForeignCase{"empty_lines",
                     "\r\n" + replaced(kGbkRegister, gbk(u"3月1日\r\n"), gbk(u"3月1日\r\n\r\n")),
                     kRows,
@@ -194,58 +214,116 @@ INSTANTIATE_TEST_SUITE_P(
                     replaced(kGbkRegister, gbk(u"---2026年2月2日---28---3月2日"), "---------")}),
     [](const testing::TestParamInfo<ForeignCase>& info) { return info.param.name; });
 
+// A register another program saved in UTF-8, holding characters that GBK lacks after 柱.
+const QString kLostRegister = QString(kRegister).replace(u"柱"_s, u"柱€😀𠀀"_s);
+
+enum class Unkept { Uncopied, Unread };
+
 struct FirstSaveCase {
     const char* name;
+    Unkept original;
     bool byDeletion;
+    // The user's answer to the question before the first save.
+    bool yes;
 };
 
 void PrintTo(const FirstSaveCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class UncopiedOriginal : public ForeignRegisterTest,
-                         public testing::WithParamInterface<FirstSaveCase> {};
+class UnkeptOriginal : public ForeignRegisterTest,
+                       public testing::WithParamInterface<FirstSaveCase> {
+protected:
+    // What lq.vx holds after two saves, the first one answered yes.
+    QByteArray savedTwice() const {
+        const FirstSaveCase& c = GetParam();
+        if (c.original == Unkept::Unread)
+            return c.byDeletion ? QByteArray() : kEntryLine + kEntryLine;
+        const QByteArray gbkRows = toGbk(kLostRegister);
+        return c.byDeletion
+                   ? replaced(gbkRows, gbk(u"2---3---梁---2026年2月2日---28---3月2日\r\n"), "")
+                   : gbkRows + kEntryLine + kEntryLine;
+    }
+};
 
-// Where no copy can be written (a folder that takes no new file, a writable lq.vx), the start
-// says so and what it means; the first save, whichever operation makes it, tells again before
-// it replaces the file, and later saves do not.
-TEST_P(UncopiedOriginal, IsToldAtStartAndAgainBeforeTheFirstSave) {
-    const QByteArray found = kGbkRegister + "\r\n";
+// Where the start can keep the register nowhere (no copy could be written: a folder that takes
+// no new file, a writable lq.vx; or the file cannot be read at all), it says so. The first save,
+// whichever operation makes it, asks before it replaces the file, naming the characters that
+// will be lost. Yes saves, and later saves ask nothing; no leaves the file as it was and the
+// change in the list, with no other message, and the next save asks again.
+TEST_P(UnkeptOriginal, IsReplacedOnlyAfterAYes) {
+    const FirstSaveCase& c = GetParam();
+    const bool unread = c.original == Unkept::Unread;
+    const QByteArray found = unread ? kGbkRegister : kLostRegister.toUtf8();
     writeFile(found);
-    QByteArray fileWhenWarned;
+    const QString question =
+        unread ? replaceUnreadQuestion(path()) : replaceUncopiedQuestion(path(), u"€😀𠀀"_s);
+    // A deletion reads the file again after it saved: a file that replaced a write-only one
+    // keeps who may read it, so it is still unreadable.
+    const QStringList afterwards =
+        !c.byDeletion ? QStringList{}
+        : unread
+            ? (c.yes ? QStringList{u"已经删除选中！"_s, unreadableStoreMessage(path())}
+                     : QStringList{u"已经删除选中！"_s})
+            : QStringList{u"已经删除选中！"_s, deletionLogFailedMessage(deletionLogPath(path()))};
+    const QFileDevice::Permissions writable = QFile::ReadOwner | QFile::WriteOwner;
     const int result = runWithStoreAccess(
-        QFile::ReadOwner | QFile::ExeOwner, QFile::ReadOwner | QFile::WriteOwner, [&] {
+        unread ? writable | QFile::ExeOwner : QFile::ReadOwner | QFile::ExeOwner,
+        unread ? QFile::WriteOwner : writable, [&] {
             startupLoad(desk);
             if (informer.shown.size() != 1 ||
-                !informer.shown[0].text.contains(u"无法把原来的文件复制为：\r\n"_s +
-                                                 QDir::toNativeSeparators(dir.filePath(copyName))))
+                !(unread ? informer.shown[0].text == unreadableStoreMessage(path())
+                         : informer.shown[0].text.contains(
+                               u"无法把原来的文件复制为：\r\n"_s +
+                               QDir::toNativeSeparators(dir.filePath(copyName)))))
                 return 1;
+            const int rowsAtStart = table.rowCount();
             informer.shown.clear();
-            const QString warning = uncopiedOriginalReplacedMessage(path());
-            informer.onShow = [&] {
-                if (informer.shown.last().text == warning)
-                    fileWhenWarned = readFile();
+            qint64 sizeWhenAsked = -1;
+            informer.onAsk = [&] { sizeWhenAsked = QFileInfo(path()).size(); };
+            informer.answers = {c.yes};
+            // A deletion removes the second row the first time, nothing the second.
+            const auto save = [&](bool first) {
+                if (!c.byDeletion) {
+                    enter();
+                } else {
+                    if (first && table.rowCount() > 1)
+                        tick(1);
+                    deleteTicked(desk);
+                }
             };
-            const auto save = [this] { GetParam().byDeletion ? deleteTicked(desk) : enter(); };
-            save();
-            if (timesShown(warning) != 1 || fileWhenWarned != found)
+            save(true);
+            if (informer.asked.size() != 1 || informer.asked[0].text != question ||
+                sizeWhenAsked != found.size())
                 return 2;
-            informer.shown.clear();
-            save();
-            return timesShown(warning) == 0 ? 0 : 3;
+            if (table.rowCount() != rowsAtStart + (!c.byDeletion ? 1 : unread ? 0 : -1))
+                return 3;
+            QStringList shown;
+            for (const ShownMessage& message : informer.shown)
+                shown.append(message.text);
+            if (shown != afterwards)
+                return 4;
+            informer.asked.clear();
+            save(false);
+            return informer.asked.size() == (c.yes ? 0 : 1) ? 0 : 5;
         });
-    EXPECT_EQ(result, 0) << "1: not told at start, 2: not told once before the first save, "
-                            "3: told again";
-    EXPECT_TRUE(readFile().startsWith(kGbkRegister)) << "then saved";
-    EXPECT_NE(readFile(), found);
+    EXPECT_EQ(result, 0) << "1: not told at start, 2: not asked once before the file changed, "
+                            "3: the list lost the change, 4: other messages, 5: asked again "
+                            "after a yes, or not after a no";
+    EXPECT_EQ(readFile(), c.yes ? savedTwice() : found);
     EXPECT_EQ(filesBeside(), QStringList{"lq.vx"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, UncopiedOriginal,
-                         testing::Values(FirstSaveCase{"entry", false},
-                                         FirstSaveCase{"deletion", true}),
-                         [](const testing::TestParamInfo<FirstSaveCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, UnkeptOriginal,
+    testing::Values(FirstSaveCase{"uncopied_entry_yes", Unkept::Uncopied, false, true},
+                    FirstSaveCase{"uncopied_entry_no", Unkept::Uncopied, false, false},
+                    FirstSaveCase{"uncopied_deletion_yes", Unkept::Uncopied, true, true},
+                    FirstSaveCase{"uncopied_deletion_no", Unkept::Uncopied, true, false},
+                    FirstSaveCase{"unread_entry_yes", Unkept::Unread, false, true},
+                    FirstSaveCase{"unread_entry_no", Unkept::Unread, false, false},
+                    FirstSaveCase{"unread_deletion_yes", Unkept::Unread, true, true},
+                    FirstSaveCase{"unread_deletion_no", Unkept::Unread, true, false}),
+    [](const testing::TestParamInfo<FirstSaveCase>& info) { return info.param.name; });
 
 } // namespace

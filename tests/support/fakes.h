@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 // GBK bytes of a text written in the test's source.
 inline QByteArray gbk(QStringView text) {
     return toGbk(text);
@@ -39,9 +41,19 @@ public:
         if (onShow)
             onShow();
     }
+    bool askYesNo(const QString& text, const QString& title) override {
+        asked.append({text, title});
+        if (onAsk)
+            onAsk();
+        return !answers.isEmpty() && answers.takeFirst();
+    }
 
     QList<ShownMessage> shown;
     std::function<void()> onShow;
+    QList<ShownMessage> asked;
+    // The user's answers to the questions, in order; a question beyond them is answered no.
+    QList<bool> answers;
+    std::function<void()> onAsk;
 };
 
 class FixedClock : public Clock {

@@ -1,11 +1,12 @@
 #include "ui/degree_day_print.h"
 
+#include "artifacts.h"
 #include "fakes.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,7 @@ protected:
                 record.setDay({day, 200, std::nullopt});
         }
         record.setDay({QDate(2026, 4, 2), 205, DayReadings{150, 180, 270, 220}});
-        // Kept for a look at the forms as printed.
-        const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
-        ASSERT_TRUE(artifacts.mkpath(u"."_s));
-        const QString pdf = artifacts.filePath(u"degree-day-forms.pdf"_s);
+        const QString pdf = dir.filePath(u"degree-day-forms.pdf"_s);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -66,9 +64,12 @@ protected:
         EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
         EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
         pages = pdfText(pdf).split(u'\f');
+        // Kept for a look at the forms as printed.
+        keepAsArtifact(pdf, u"degree-day-forms.pdf"_s);
         ASSERT_EQ(pages.takeLast(), QString());
     }
 
+    QTemporaryDir dir;
     QStringList pages;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/test_sheet_print.h"
 
+#include "artifacts.h"
 #include "fakes.h"
 #include "records/program_files.h"
 
@@ -133,13 +134,7 @@ TEST_F(SheetPdf, ShowsTheTitleTodaysRowsInListOrderWrappedWholeThenTheOverdueOld
     print({row("101", longLocation, u"3月2日"), row("102", u"梁"_s, u"3月30日"),
            row("103", u"板"_s, u"2月27日"), row("104", u"柱"_s, u"2026年3月2日"),
            row("105", u"墙"_s, u"2月20日"), row("106", u"柱"_s, u"约3月2日上午")});
-    // Kept for the picture in docs/ where the build tree may be written; any user runs the
-    // test, and the build tree may be another's.
-    const QDir artifacts(QStringLiteral(QUORVEL_ARTIFACTS));
-    if (artifacts.mkpath(u"."_s)) {
-        QFile::remove(artifacts.filePath(u"test-sheet.pdf"_s));
-        QFile::copy(pdf, artifacts.filePath(u"test-sheet.pdf"_s));
-    }
+    keepAsArtifact(pdf, u"test-sheet.pdf"_s);
     ASSERT_EQ(pages.size(), 1);
 
     const qsizetype overdue = lineWith(u"已逾期（到期最早的在前）"_s);

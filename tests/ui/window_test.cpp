@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -220,6 +221,40 @@ TEST_F(MainWindowTest, MessagesAreModalInformationBoxesWithOneOkAndPlainText) {
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     EXPECT_EQ(box.modality, Qt::ApplicationModal);
+}
+
+// A question says yes only when 是 is clicked: Enter takes the default, 否.
+TEST_F(MainWindowTest, QuestionsAreModalBoxesThatAnswerYesOnlyWhenYesIsClicked) {
+    open();
+    QStringList buttonTexts;
+    bool clickYes = false;
+    boxes.whileOpen = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            buttonTexts = {box->button(QMessageBox::Yes)->text(),
+                           box->button(QMessageBox::No)->text()};
+            if (clickYes)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    EXPECT_FALSE(window->askYesNo(u"<b>替换</b>\r\n吗？"_s, u"提示"_s));
+    clickYes = true;
+    EXPECT_TRUE(window->askYesNo(u"<b>替换</b>\r\n吗？"_s, u"提示"_s));
+    EXPECT_EQ(buttonTexts, (QStringList{u"是"_s, u"否"_s}));
+    ASSERT_EQ(boxes.seen.size(), 2);
+    for (const SeenBox& box : boxes.seen) {
+        EXPECT_EQ(box.title, u"提示"_s);
+        EXPECT_EQ(box.text, u"<b>替换</b>\n吗？"_s);
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_EQ(box.icon, QMessageBox::Question);
+        EXPECT_EQ(box.buttons.size(), 2);
+        EXPECT_TRUE(box.buttons.contains(QMessageBox::Yes) &&
+                    box.buttons.contains(QMessageBox::No));
+        EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    }
 }
 
 } // namespace
