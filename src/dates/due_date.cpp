@@ -10,6 +10,7 @@ void writeDueDate(EntryFields& fields, const Clock& clock) {
     const QDate today = clock.currentDateTime().date();
     const QDate castOn = readMoldingDay(fields.fieldText(Column::MoldingDate)).day;
     fields.setFieldText(Column::DueDate, dueDateText(castOn.isNull() ? today : castOn, age, today));
+    fields.markDueDateFromToday(castOn.isNull());
 }
 
 } // namespace

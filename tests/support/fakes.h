@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 // GBK bytes of a text written in the test's source.
 inline QByteArray gbk(QStringView text) {
     return toGbk(text);
@@ -22,9 +24,11 @@ public:
         texts[field] = text;
         ++writes[field];
     }
+    void markDueDateFromToday(bool fromToday) override { dueDateFromToday = fromToday; }
 
     QMap<Column, QByteArray> texts;
     QMap<Column, int> writes;
+    std::optional<bool> dueDateFromToday;
 };
 
 struct ShownMessage {

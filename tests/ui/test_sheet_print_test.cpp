@@ -74,7 +74,7 @@ protected:
         printer.setOutputFileName(pdf);
         setUpSheetPrinter(printer);
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
-        printTestSheet(testSheet(DueStateModel(table, clock), clock.now.date()), printer);
+        printTestSheet(testSheet(DueStateModel(table, clock), wallSeconds(clock.now)), printer);
 
         pages = asPrinted(popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s})).split(u'\f');
         // Every page ends in a form feed.
