@@ -3,12 +3,20 @@
 #include "operations/window_state.h"
 #include "records/gbk_text.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kDueDateColumn = columnIndex(Column::DueDate);
 constexpr int kMoldingDateColumn = columnIndex(Column::MoldingDate);
 
 constexpr WallSeconds kClosingSoon = 2 * 60 * 60;
+
+// No window reaches further than two days from its due date: a row due further from today
+// keeps the state of its due date, whatever its window.
+bool windowCanMoveTheState(const DueReading& due, const QDate& today) {
+    return due.state != DueState::NeverFound && std::abs(today.daysTo(due.date)) <= 2;
+}
 
 } // namespace
 
@@ -52,17 +60,30 @@ const DueStateReader& DueStateModel::readerFor(const QDate& today) const {
     return *reader_;
 }
 
-const DueStateModel::RowReading& DueStateModel::rowReading(int row, const QDate& today) const {
+DueStateModel::RowReading& DueStateModel::rowReading(int row, const QDate& today) const {
     const DueStateReader& reader = readerFor(today);
     readings_.resize(table_.rowCount());
     std::optional<RowReading>& kept = readings_[row];
     if (!kept) {
         const RegisterLine line = table_.row(row);
-        const QByteArrayView molded = line.cell(Column::MoldingDate);
-        const DueReading due = reader.read(line.cell(Column::DueDate), molded);
-        kept.emplace(due, rowWindow(molded, line.cell(Column::Age), due));
+        kept.emplace(reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate)),
+                     std::nullopt);
     }
     return *kept;
+}
+
+const TestWindow& DueStateModel::windowOf(int row, RowReading& read) const {
+    if (!read.window) {
+        const RegisterLine line = table_.row(row);
+        read.window = rowWindow(line.cell(Column::MoldingDate), line.cell(Column::Age), read.due);
+    }
+    return *read.window;
+}
+
+DueState DueStateModel::stateOf(int row, RowReading& read, WallSeconds now) const {
+    if (!windowCanMoveTheState(read.due, wallDate(now)))
+        return read.due.state;
+    return followWindow(read.due, windowOf(row, read), now);
 }
 
 DueReading DueStateModel::reading(int row, const QDate& today) const {
@@ -74,22 +95,21 @@ DueReading DueStateModel::reading(int row, const QDate& today) const {
 TestWindow DueStateModel::window(int row, const QDate& today) const {
     if (row < 0 || row >= table_.rowCount())
         return TestWindow::absent(TestWindow::Missing::MoldingDate);
-    return rowReading(row, today).window;
+    return windowOf(row, rowReading(row, today));
 }
 
 DueState DueStateModel::state(int row, WallSeconds now) const {
     if (row < 0 || row >= table_.rowCount())
         return DueState::NeverFound;
-    const RowReading& read = rowReading(row, wallDate(now));
-    return followWindow(read.due, read.window, now);
+    return stateOf(row, rowReading(row, wallDate(now)), now);
 }
 
 DueCounts DueStateModel::counts(WallSeconds now) const {
     const QDate today = wallDate(now);
     DueCounts counts;
     for (int row = 0; row < table_.rowCount(); ++row) {
-        const RowReading& read = rowReading(row, today);
-        switch (followWindow(read.due, read.window, now)) {
+        RowReading& read = rowReading(row, today);
+        switch (stateOf(row, read, now)) {
         case DueState::Today:
             ++counts.today;
             break;
@@ -103,12 +123,13 @@ DueCounts DueStateModel::counts(WallSeconds now) const {
         case DueState::NeverFound:
             break;
         }
-        if (!read.window.exists())
+        if (!windowCanMoveTheState(read.due, today) || !windowOf(row, read).exists())
             continue;
-        const TestWindow::Stand stand = read.window.standAt(now);
+        const TestWindow& window = *read.window;
+        const TestWindow::Stand stand = window.standAt(now);
         if (stand == TestWindow::Stand::Closed && read.due.state == DueState::Today)
             ++counts.windowsClosed;
-        else if (stand == TestWindow::Stand::Open && read.window.endSeconds() - now < kClosingSoon)
+        else if (stand == TestWindow::Stand::Open && window.endSeconds() - now < kClosingSoon)
             ++counts.closingSoon;
     }
     return counts;
@@ -118,8 +139,10 @@ std::optional<WallSeconds> DueStateModel::nextWindowChange(WallSeconds now) cons
     const QDate today = wallDate(now);
     std::optional<WallSeconds> next;
     for (int row = 0; row < table_.rowCount(); ++row) {
-        const std::optional<WallSeconds> change =
-            rowReading(row, today).window.nextChangeAfter(now);
+        RowReading& read = rowReading(row, today);
+        if (!windowCanMoveTheState(read.due, today))
+            continue;
+        const std::optional<WallSeconds> change = windowOf(row, read).nextChangeAfter(now);
         if (change && (!next || *change < *next))
             next = change;
     }
@@ -153,8 +176,9 @@ QVariant DueStateModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ToolTipRole) {
             const WallSeconds moment = now();
             const QDate day = wallDate(moment);
-            const RowReading& read = rowReading(index.row(), day);
-            return fromGbk(dueStateTip(read.due, day) + '\n' + testWindowTip(read.window, moment));
+            RowReading& read = rowReading(index.row(), day);
+            return fromGbk(dueStateTip(read.due, day) + '\n' +
+                           testWindowTip(windowOf(index.row(), read), moment));
         }
     }
     return QIdentityProxyModel::data(index, role);

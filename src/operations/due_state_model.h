@@ -61,9 +61,14 @@ private:
     mutable std::optional<DueStateReader> reader_;
     struct RowReading {
         DueReading due;
-        TestWindow window;
+        // Read when first asked for: most rows of a large register are due too far from
+        // today for their windows to move their states.
+        std::optional<TestWindow> window;
     };
-    const RowReading& rowReading(int row, const QDate& today) const;
+    RowReading& rowReading(int row, const QDate& today) const;
+    const TestWindow& windowOf(int row, RowReading& read) const;
+    // The state of a row whose reading is kept.
+    DueState stateOf(int row, RowReading& read, WallSeconds now) const;
     void tellDueDatesChanged();
 
     mutable std::vector<std::optional<RowReading>> readings_;
