@@ -123,10 +123,6 @@ QDateTime TestWindow::end() const {
     return local(end_);
 }
 
-QDateTime TestWindow::moldedAt() const {
-    return local(molded_);
-}
-
 QDate TestWindow::ageDay() const {
     return exists() ? wallDate((start_ + end_) / 2) : QDate();
 }

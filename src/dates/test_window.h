@@ -59,10 +59,10 @@ public:
     // Local times; invalid where there is no window.
     QDateTime start() const;
     QDateTime end() const;
-    QDateTime moldedAt() const;
     // The day of the age moment.
     QDate ageDay() const;
 
+    WallSeconds moldedSeconds() const { return molded_; }
     WallSeconds startSeconds() const { return start_; }
     WallSeconds endSeconds() const { return end_; }
     Stand standAt(WallSeconds now) const {

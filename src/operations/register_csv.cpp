@@ -61,8 +61,8 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     for (int row = 0; row < table.rowCount(); ++row) {
         const QByteArray state = dueStateWords(states.reading(row, today), today);
         const TestWindow window = states.window(row, today);
-        const QByteArray opens = csvMomentText(window.start());
-        const QByteArray closes = csvMomentText(window.end());
+        const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
+        const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";
         const RegisterLine record = table.row(row);
         for (const Column column : kColumns)
             line[columnIndex(column)] = record.cell(column);

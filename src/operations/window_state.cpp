@@ -17,13 +17,14 @@ QByteArray clockText(const QTime& time) {
     return twoDigits(time.hour()) + ':' + twoDigits(time.minute());
 }
 
-// 12月13日 14:00, with the year where it is not the year of `now`.
-QByteArray momentText(const QDateTime& moment, const QDate& today) {
-    const QDate day = moment.date();
+// 12月13日 14:00, with the year where it is not today's. Taken from the wall clock's
+// moment as it is, never through the zone's rules.
+QByteArray momentText(WallSeconds moment, const QDate& today) {
+    const QDate day = wallDate(moment);
     const QByteArray date = day.year() == today.year()
                                 ? monthDayText(day.month(), day.day())
                                 : yearMonthDayText(day.year(), day.month(), day.day());
-    return date + ' ' + clockText(moment.time());
+    return date + ' ' + clockText(wallTime(moment));
 }
 
 // The time from now until the window opens: 40 分钟, 3 小时, 2 小时 30 分钟, 5 天.
@@ -84,43 +85,43 @@ QByteArray testWindowTip(const TestWindow& window, WallSeconds now) {
     if (!window.exists())
         return missingText(window.missing());
     const QDate today = wallDate(now);
-    const QDateTime start = window.start();
-    const QDateTime end = window.end();
+    const WallSeconds start = window.startSeconds();
+    const WallSeconds end = window.endSeconds();
     const QByteArray endText =
-        end.date() == start.date() ? clockText(end.time()) : momentText(end, today);
+        wallDate(end) == wallDate(start) ? clockText(wallTime(end)) : momentText(end, today);
     QByteArray tip =
         toGbk(u"试验时间窗：") + momentText(start, today) + toGbk(u" 至 ") + endText + '\n';
     switch (window.standAt(now)) {
     case TestWindow::Stand::Ahead:
-        tip += waitText(window.startSeconds() - now) + toGbk(u"后开始");
+        tip += waitText(start - now) + toGbk(u"后开始");
         break;
     case TestWindow::Stand::Open:
         tip += toGbk(u"正在试验时间窗内（") +
-               (end.date() == today ? clockText(end.time()) : momentText(end, today)) +
+               (wallDate(end) == today ? clockText(wallTime(end)) : momentText(end, today)) +
                toGbk(u" 关闭）");
         break;
     case TestWindow::Stand::Closed:
         tip += toGbk(u"试验时间窗已过（") + momentText(end, today) + toGbk(u"）");
         break;
     }
-    return tip + '\n' + toGbk(u"按成型时间 ") + momentText(window.moldedAt(), today) +
+    return tip + '\n' + toGbk(u"按成型时间 ") + momentText(window.moldedSeconds(), today) +
            toGbk(u" 计");
 }
 
 QByteArray sheetWindowText(const TestWindow& window) {
     if (!window.exists())
         return {};
-    const QDateTime start = window.start();
-    const QDateTime end = window.end();
+    const WallSeconds start = window.startSeconds();
+    const WallSeconds end = window.endSeconds();
     const QByteArray dash = toGbk(u"–");
-    if (start.date() == end.date())
-        return clockText(start.time()) + dash + clockText(end.time());
-    return integerText(start.date().day()) + kDayChar + clockText(start.time()) + dash +
-           integerText(end.date().day()) + kDayChar + clockText(end.time());
+    if (wallDate(start) == wallDate(end))
+        return clockText(wallTime(start)) + dash + clockText(wallTime(end));
+    return integerText(wallDate(start).day()) + kDayChar + clockText(wallTime(start)) + dash +
+           integerText(wallDate(end).day()) + kDayChar + clockText(wallTime(end));
 }
 
-QByteArray csvMomentText(const QDateTime& moment) {
-    if (!moment.isValid())
-        return {};
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toLatin1();
+QByteArray csvMomentText(WallSeconds moment) {
+    const QDate day = wallDate(moment);
+    return QByteArray::number(day.year()).rightJustified(4, '0') + '-' + twoDigits(day.month()) +
+           '-' + twoDigits(day.day()) + ' ' + clockText(wallTime(moment));
 }

@@ -28,5 +28,5 @@ QByteArray testWindowTip(const TestWindow& window, WallSeconds now);
 // where there is none.
 QByteArray sheetWindowText(const TestWindow& window);
 
-// For a spreadsheet: 2026-12-13 14:00; empty where there is none.
-QByteArray csvMomentText(const QDateTime& moment);
+// For a spreadsheet: 2026-12-13 14:00.
+QByteArray csvMomentText(WallSeconds moment);

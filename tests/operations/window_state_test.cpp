@@ -134,9 +134,8 @@ TEST(SheetAndCsvWindowTexts, GiveTheHoursWithinADayAndTheDaysAcrossDays) {
     EXPECT_EQ(fromGbk(gbk(u"–")), u"–") << "the dash is a GBK character";
 
     const TestWindow window = testWindow(gbk(u"2026年12月29日23时50分"), "3");
-    EXPECT_EQ(csvMomentText(window.start()), "2027-01-01 21:50");
-    EXPECT_EQ(csvMomentText(window.end()), "2027-01-02 01:50");
-    EXPECT_EQ(csvMomentText(QDateTime()), QByteArray());
+    EXPECT_EQ(csvMomentText(window.startSeconds()), "2027-01-01 21:50");
+    EXPECT_EQ(csvMomentText(window.endSeconds()), "2027-01-02 01:50");
 }
 
 } // namespace
