@@ -57,7 +57,7 @@ void dueCounts(benchmark::State& state) {
     bench.prepare(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         bench.states.dayTurned();
-        benchmark::DoNotOptimize(bench.states.counts(bench.states.today()));
+        benchmark::DoNotOptimize(bench.states.counts(bench.states.now()));
     }
 }
 

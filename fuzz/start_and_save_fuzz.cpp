@@ -16,6 +16,7 @@ class NoFields : public EntryFields {
 public:
     QByteArray fieldText(Column) const override { return {}; }
     void setFieldText(Column, const QByteArray&) override {}
+    void markDueDateFromToday(bool) override {}
 };
 
 class CountingInformer : public Informer {

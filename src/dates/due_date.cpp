@@ -11,6 +11,7 @@ void writeDueDate(EntryFields& fields, const Clock& clock, const DailyMeans& mea
     const QDate today = clock.currentDateTime().date();
     const QDate readDay = readMoldingDay(fields.fieldText(Column::MoldingDate)).day;
     const QDate castOn = readDay.isNull() ? today : readDay;
+    fields.markDueDateFromToday(readDay.isNull());
     if (const qint32 total = degreeDayTotal(ageText); total > 0) {
         fields.setFieldText(Column::DueDate,
                             degreeDayDueText(countDegreeDays(castOn, total, means, today), today));

@@ -2,15 +2,15 @@
 
 #include "dates/text_forms.h"
 
-QByteArray moldingDateText(const DateTime& picked, const DateTime& now) {
+QByteArray moldingDateText(const DateTime& picked) {
     return yearMonthDayText(picked.year, picked.month, picked.day) +
-           hourMinuteText(now.hour, now.minute);
+           hourMinuteText(picked.hour, picked.minute);
 }
 
 void initMoldingDate(EntryFields& fields, const DateTime& pickerValue) {
     fields.setFieldText(Column::MoldingDate, dateText(pickerValue));
 }
 
-void onPickerDateChanged(EntryFields& fields, const DateTime& pickerValue, const Clock& clock) {
-    fields.setFieldText(Column::MoldingDate, moldingDateText(pickerValue, clock.currentDateTime()));
+void onPickerDateChanged(EntryFields& fields, const DateTime& pickerValue) {
+    fields.setFieldText(Column::MoldingDate, moldingDateText(pickerValue));
 }

@@ -51,7 +51,73 @@ public:
         return true;
     }
 
+    // The mark between the numbers of a typed date, passed over: '-', '/' or '.', in ASCII
+    // or full-width; -1, staying put, where none is.
+    int dateMark() {
+        for (const char mark : {'-', '/', '.'}) {
+            if (takeAscii(mark))
+                return mark;
+        }
+        if (take("\xA3\xAD"))
+            return '-';
+        if (take("\xA3\xAF"))
+            return '/';
+        if (take("\xA3\xAE"))
+            return '.';
+        return -1;
+    }
+
+    // The time of day that may follow the date, after blanks: 16时, 16时30分, 16时30分5秒,
+    // 16点, 16点30分, 16点半, 16:30, 16:30:05 (a full-width colon too). Null where no hour
+    // follows, or where the numbers make no time of day.
+    QTime timeOfDay() {
+        skipBlanks();
+        const int hour = number(2);
+        if (hour < 0)
+            return {};
+        int minute = 0;
+        int second = 0;
+        if (take(kHourChar) || take(kClockHourChar)) {
+            if (take(kHalfChar)) {
+                minute = 30;
+            } else if (const int minutes = number(2); minutes >= 0) {
+                minute = minutes;
+                if (take(kMinuteChar)) {
+                    if (const int seconds = number(2); seconds >= 0)
+                        second = seconds;
+                }
+            }
+        } else if (colon()) {
+            minute = number(2);
+            if (minute < 0)
+                return {};
+            if (colon()) {
+                second = number(2);
+                if (second < 0)
+                    return {};
+            }
+        } else {
+            return {};
+        }
+        return QTime::isValid(hour, minute, second) ? QTime(hour, minute, second) : QTime();
+    }
+
 private:
+    // GBK bytes of 时, 点, 半 and 分.
+    static constexpr char kHourChar[] = "\xCA\xB1";
+    static constexpr char kClockHourChar[] = "\xB5\xE3";
+    static constexpr char kHalfChar[] = "\xB0\xEB";
+    static constexpr char kMinuteChar[] = "\xB7\xD6";
+
+    bool takeAscii(char character) {
+        if (at_ >= text_.size() || text_[at_] != character)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    bool colon() { return takeAscii(':') || take("\xA3\xBA"); }
+
     // The digit here, passed over; -1, staying put, where none is. Full-width digits are
     // A3 B0 to A3 B9.
     int digitHere() {
@@ -82,13 +148,30 @@ MoldingDay readMoldingDay(QByteArrayView moldingDateText) {
     DateReader reader(moldingDateText);
     reader.skipBlanks();
     const int year = reader.number(4);
-    if (year < kFirstYear || year > kLastYear || !reader.take(kYearChar))
+    if (year < kFirstYear || year > kLastYear)
         return {};
-    const int month = reader.number(2);
-    if (month < 0 || !reader.take(kMonthChar))
-        return {year, {}};
-    const int day = reader.number(2);
-    if (day < 0 || !reader.take(kDayChar) || !QDate::isValid(year, month, day))
-        return {year, {}};
-    return {year, QDate(year, month, day)};
+    int month = -1;
+    int day = -1;
+    if (reader.take(kYearChar)) {
+        month = reader.number(2);
+        if (month < 0 || !reader.take(kMonthChar))
+            return {year, {}, {}};
+        day = reader.number(2);
+        if (day < 0 || !reader.take(kDayChar))
+            return {year, {}, {}};
+    } else {
+        // 2026-3-1, 2026/3/1, 2026.3.1: one mark between the three numbers, the same twice.
+        const int mark = reader.dateMark();
+        if (mark < 0)
+            return {};
+        month = reader.number(2);
+        if (month < 0 || reader.dateMark() != mark)
+            return {};
+        day = reader.number(2);
+        if (day < 0)
+            return {};
+    }
+    if (!QDate::isValid(year, month, day))
+        return {year, {}, {}};
+    return {year, QDate(year, month, day), reader.timeOfDay()};
 }

@@ -13,4 +13,7 @@ public:
     virtual ~EntryFields() = default;
     virtual QByteArray fieldText(Column field) const = 0;
     virtual void setFieldText(Column field, const QByteArray& text) = 0;
+    // Says at the due-date field whether its date was counted from today because the
+    // molding-date field begins with no date that could be read.
+    virtual void markDueDateFromToday(bool fromToday) = 0;
 };

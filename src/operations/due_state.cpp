@@ -173,5 +173,6 @@ QByteArray dueStateTip(const DueReading& reading, const QDate& today) {
 QByteArray dueCountsTip(const DueCounts& counts) {
     return toGbk(u"今天到期 ") + integerText(counts.today) + toGbk(u" 个，已逾期 ") +
            integerText(counts.overdue) + toGbk(u" 个，三天内到期 ") + integerText(counts.soon) +
-           toGbk(u" 个");
+           toGbk(u" 个\n今天的试验时间窗已过 ") + integerText(counts.windowsClosed) +
+           toGbk(u" 个，两小时内关闭 ") + integerText(counts.closingSoon) + toGbk(u" 个");
 }

@@ -48,7 +48,12 @@ struct DueCounts {
     int today = 0;
     int overdue = 0;
     int soon = 0;
+    // Rows due today by their due date whose test window has closed, and open windows that
+    // close within the next two hours.
+    int windowsClosed = 0;
+    int closingSoon = 0;
 };
 
-// 今天到期 N 个，已逾期 M 个，三天内到期 K 个.
+// 今天到期 N 个，已逾期 M 个，三天内到期 K 个, and under it
+// 今天的试验时间窗已过 X 个，两小时内关闭 Y 个.
 QByteArray dueCountsTip(const DueCounts& counts);

@@ -1,11 +1,22 @@
 #include "operations/due_state_model.h"
 
+#include "operations/window_state.h"
 #include "records/gbk_text.h"
+
+#include <cstdlib>
 
 namespace {
 
 constexpr int kDueDateColumn = columnIndex(Column::DueDate);
 constexpr int kMoldingDateColumn = columnIndex(Column::MoldingDate);
+
+constexpr WallSeconds kClosingSoon = 2 * 60 * 60;
+
+// No window reaches further than two days from its due date: a row due further from today
+// keeps the state of its due date, whatever its window.
+bool windowCanMoveTheState(const DueReading& due, const QDate& today) {
+    return due.state != DueState::NeverFound && std::abs(today.daysTo(due.date)) <= 2;
+}
 
 } // namespace
 
@@ -23,17 +34,22 @@ DueStateModel::DueStateModel(RecordTable& table, const Clock& clock, QObject* pa
                 if (bottomRight.column() < kMoldingDateColumn || topLeft.column() > kDueDateColumn)
                     return;
                 forget();
-                // A new molding date can move the due date's year: the views learn that the
-                // due-date cells of those rows changed too.
+                // A new molding date or age can move the due date's year and the window: the
+                // views learn that the due-date cells of those rows changed too.
                 if (bottomRight.column() < kDueDateColumn)
                     emit dataChanged(index(topLeft.row(), kDueDateColumn),
-                                     index(bottomRight.row(), kDueDateColumn), {DueStateRole});
+                                     index(bottomRight.row(), kDueDateColumn),
+                                     {DueStateRole, TestWindowRole});
             });
     setSourceModel(&table);
 }
 
 QDate DueStateModel::today() const {
     return clock_.currentDateTime().date();
+}
+
+WallSeconds DueStateModel::now() const {
+    return wallSeconds(clock_.currentDateTime());
 }
 
 const DueStateReader& DueStateModel::readerFor(const QDate& today) const {
@@ -44,26 +60,56 @@ const DueStateReader& DueStateModel::readerFor(const QDate& today) const {
     return *reader_;
 }
 
-DueReading DueStateModel::reading(int row, const QDate& today) const {
+DueStateModel::RowReading& DueStateModel::rowReading(int row, const QDate& today) const {
     const DueStateReader& reader = readerFor(today);
-    if (row < 0 || row >= table_.rowCount())
-        return {};
     readings_.resize(table_.rowCount());
-    std::optional<DueReading>& kept = readings_[row];
+    std::optional<RowReading>& kept = readings_[row];
     if (!kept) {
         const RegisterLine line = table_.row(row);
-        kept = reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate));
+        kept.emplace(reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate)),
+                     std::nullopt);
     }
     return *kept;
 }
 
-DueCounts DueStateModel::counts(const QDate& today) const {
-    readerFor(today);
-    if (counts_)
-        return *counts_;
+const TestWindow& DueStateModel::windowOf(int row, RowReading& read) const {
+    if (!read.window) {
+        const RegisterLine line = table_.row(row);
+        read.window = rowWindow(line.cell(Column::MoldingDate), line.cell(Column::Age), read.due);
+    }
+    return *read.window;
+}
+
+DueState DueStateModel::stateOf(int row, RowReading& read, WallSeconds now) const {
+    if (!windowCanMoveTheState(read.due, wallDate(now)))
+        return read.due.state;
+    return followWindow(read.due, windowOf(row, read), now);
+}
+
+DueReading DueStateModel::reading(int row, const QDate& today) const {
+    if (row < 0 || row >= table_.rowCount())
+        return {};
+    return rowReading(row, today).due;
+}
+
+TestWindow DueStateModel::window(int row, const QDate& today) const {
+    if (row < 0 || row >= table_.rowCount())
+        return TestWindow::absent(TestWindow::Missing::MoldingDate);
+    return windowOf(row, rowReading(row, today));
+}
+
+DueState DueStateModel::state(int row, WallSeconds now) const {
+    if (row < 0 || row >= table_.rowCount())
+        return DueState::NeverFound;
+    return stateOf(row, rowReading(row, wallDate(now)), now);
+}
+
+DueCounts DueStateModel::counts(WallSeconds now) const {
+    const QDate today = wallDate(now);
     DueCounts counts;
     for (int row = 0; row < table_.rowCount(); ++row) {
-        switch (reading(row, today).state) {
+        RowReading& read = rowReading(row, today);
+        switch (stateOf(row, read, now)) {
         case DueState::Today:
             ++counts.today;
             break;
@@ -77,29 +123,62 @@ DueCounts DueStateModel::counts(const QDate& today) const {
         case DueState::NeverFound:
             break;
         }
+        if (!windowCanMoveTheState(read.due, today) || !windowOf(row, read).exists())
+            continue;
+        const TestWindow& window = *read.window;
+        const TestWindow::Stand stand = window.standAt(now);
+        if (stand == TestWindow::Stand::Closed && read.due.state == DueState::Today)
+            ++counts.windowsClosed;
+        else if (stand == TestWindow::Stand::Open && window.endSeconds() - now < kClosingSoon)
+            ++counts.closingSoon;
     }
-    counts_ = counts;
     return counts;
+}
+
+std::optional<WallSeconds> DueStateModel::nextWindowChange(WallSeconds now) const {
+    const QDate today = wallDate(now);
+    std::optional<WallSeconds> next;
+    for (int row = 0; row < table_.rowCount(); ++row) {
+        RowReading& read = rowReading(row, today);
+        if (!windowCanMoveTheState(read.due, today))
+            continue;
+        const std::optional<WallSeconds> change = windowOf(row, read).nextChangeAfter(now);
+        if (change && (!next || *change < *next))
+            next = change;
+    }
+    return next;
 }
 
 void DueStateModel::dayTurned() {
     forget();
+    tellDueDatesChanged();
+}
+
+void DueStateModel::windowsMoved() {
+    tellDueDatesChanged();
+}
+
+void DueStateModel::tellDueDatesChanged() {
     if (rowCount() > 0)
         emit dataChanged(index(0, kDueDateColumn), index(rowCount() - 1, kDueDateColumn));
 }
 
 void DueStateModel::forget() const {
     readings_.clear();
-    counts_.reset();
 }
 
 QVariant DueStateModel::data(const QModelIndex& index, int role) const {
     if (index.column() == kDueDateColumn && checkIndex(index, CheckIndexOption::IndexIsValid)) {
         if (role == DueStateRole)
-            return static_cast<int>(reading(index.row(), today()).state);
+            return static_cast<int>(state(index.row(), now()));
+        if (role == TestWindowRole)
+            return QVariant::fromValue(window(index.row(), today()));
         if (role == Qt::ToolTipRole) {
-            const QDate day = today();
-            return fromGbk(dueStateTip(reading(index.row(), day), day));
+            const WallSeconds moment = now();
+            const QDate day = wallDate(moment);
+            RowReading& read = rowReading(index.row(), day);
+            return fromGbk(dueStateTip(read.due, day) + '\n' +
+                           testWindowTip(windowOf(index.row(), read), moment));
         }
     }
     return QIdentityProxyModel::data(index, role);

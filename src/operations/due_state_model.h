@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dates/test_window.h"
 #include "interfaces/clock.h"
 #include "operations/due_state.h"
 #include "records/record_table.h"
@@ -10,26 +11,42 @@
 #include <vector>
 
 // The register as the views show it, with each row's due state read against the clock: the
-// due-date column answers DueStateRole and, as its tooltip, the state in words; the counts of
-// 今日到期's tooltip, the printed sheet and the export read the same states. A row is read
-// once a day: what was read is kept until the table changes where a due state comes from
-// (rows, the molding date, the due date) or the day turns.
+// due-date column answers DueStateRole (the state of the due date, moved by the row's test
+// window), TestWindowRole and, as its tooltip, the state and the window in words; the counts
+// of 今日到期's tooltip, the printed sheet and the export read the same states and windows.
+// A row is read once a day: what was read is kept until the table changes where a due state
+// or a window comes from (rows, the molding date, the age, the due date) or the day turns.
 class DueStateModel : public QIdentityProxyModel {
     Q_OBJECT
 
 public:
-    // A DueState, as an int.
-    enum Role { DueStateRole = RecordTable::GbkRole + 1 };
+    enum Role {
+        // A DueState, as an int: where the row stands now, its window counted.
+        DueStateRole = RecordTable::GbkRole + 1,
+        // The row's TestWindow.
+        TestWindowRole,
+    };
 
     DueStateModel(RecordTable& table, const Clock& clock, QObject* parent = nullptr);
 
     const RecordTable& table() const { return table_; }
     // Today by the clock: the day that views read the states against.
     QDate today() const;
+    // Now by the clock, for the windows.
+    WallSeconds now() const;
+    // The state of the row's due date, read against the day.
     DueReading reading(int row, const QDate& today) const;
-    DueCounts counts(const QDate& today) const;
+    // The window that the row's state follows (see rowWindow).
+    TestWindow window(int row, const QDate& today) const;
+    // Where the row stands at the moment: its due date's state moved by its window.
+    DueState state(int row, WallSeconds now) const;
+    DueCounts counts(WallSeconds now) const;
+    // The next moment after `now` at which a window opens or closes.
+    std::optional<WallSeconds> nextWindowChange(WallSeconds now) const;
     // Tells the views that every due state may have changed, when the day has turned.
     void dayTurned();
+    // Tells the views that the due states may have changed, when a window has opened or closed.
+    void windowsMoved();
 
     QVariant data(const QModelIndex& index, int role) const override;
 
@@ -42,6 +59,17 @@ private:
     const RecordTable& table_;
     const Clock& clock_;
     mutable std::optional<DueStateReader> reader_;
-    mutable std::vector<std::optional<DueReading>> readings_;
-    mutable std::optional<DueCounts> counts_;
+    struct RowReading {
+        DueReading due;
+        // Read when first asked for: most rows of a large register are due too far from
+        // today for their windows to move their states.
+        std::optional<TestWindow> window;
+    };
+    RowReading& rowReading(int row, const QDate& today) const;
+    const TestWindow& windowOf(int row, RowReading& read) const;
+    // The state of a row whose reading is kept.
+    DueState stateOf(int row, RowReading& read, WallSeconds now) const;
+    void tellDueDatesChanged();
+
+    mutable std::vector<std::optional<RowReading>> readings_;
 };

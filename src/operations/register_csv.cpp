@@ -3,6 +3,7 @@
 #include "operations/csv_formula_guard.h"
 #include "operations/due_state.h"
 #include "operations/due_state_words.h"
+#include "operations/window_state.h"
 #include "records/gbk_text.h"
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 namespace {
 
-using CsvLine = std::array<QByteArrayView, kColumnCount + 1>;
+// The six cells, the due state, and where the test window opens and closes.
+constexpr std::size_t kCsvFields = kColumnCount + 3;
+using CsvLine = std::array<QByteArrayView, kCsvFields>;
 
 // The cell's bytes are written as they are, never decoded: none of the four bytes that call
 // for quotes is ever the second byte of a GBK character.
@@ -47,11 +50,13 @@ void appendLine(QByteArray& csv, const CsvLine& fields) {
 
 QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     const RecordTable& table = states.table();
-    std::array<QByteArray, kColumnCount + 1> titles;
+    std::array<QByteArray, kCsvFields> titles;
     for (const Column column : kColumns)
         titles[columnIndex(column)] = toGbk(
             table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole).toString());
     titles[kColumnCount] = toGbk(u"到期状态");
+    titles[kColumnCount + 1] = toGbk(u"试验时间窗起");
+    titles[kColumnCount + 2] = toGbk(u"试验时间窗止");
 
     QByteArray csv;
     CsvLine line;
@@ -59,10 +64,15 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
         const QByteArray state = dueStateWords(states.reading(row, today), today);
+        const TestWindow window = states.window(row, today);
+        const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
+        const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";
         const RegisterLine record = table.row(row);
         for (const Column column : kColumns)
             line[columnIndex(column)] = record.cell(column);
         line[kColumnCount] = state;
+        line[kColumnCount + 1] = opens;
+        line[kColumnCount + 2] = closes;
         appendLine(csv, line);
     }
     return csv;

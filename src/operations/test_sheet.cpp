@@ -2,14 +2,16 @@
 
 #include "dates/text_forms.h"
 #include "operations/due_state_words.h"
+#include "operations/window_state.h"
 #include "records/gbk_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue) {
-    SheetRow result{{}, std::move(overdue)};
+SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue, QByteArray window) {
+    SheetRow result{{}, std::move(overdue), std::move(window)};
     for (const Column column : kColumns)
         result.cells[column] = table.cellText(row, column);
     return result;
@@ -17,24 +19,47 @@ SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue) {
 
 } // namespace
 
-TestSheet testSheet(const DueStateModel& states, const QDate& today) {
+TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
+    const QDate today = wallDate(now);
     const RecordTable& table = states.table();
-    QList<SheetRow> dueToday;
-    struct Overdue {
+    struct Listed {
         QDate date;
+        // Where the window closes; none without a window.
+        std::optional<WallSeconds> closes;
         SheetRow row;
     };
-    QList<Overdue> overdue;
+    QList<Listed> dueToday;
+    QList<Listed> overdue;
     for (int row = 0; row < table.rowCount(); ++row) {
         const DueReading reading = states.reading(row, today);
-        if (reading.state == DueState::Today)
-            dueToday.append(sheetRow(table, row, {}));
-        else if (reading.state == DueState::Overdue)
-            overdue.append({reading.date, sheetRow(table, row, dueStateWords(reading, today))});
+        const TestWindow window = states.window(row, today);
+        const DueState state = states.state(row, now);
+        QByteArray hours = sheetWindowText(window);
+        std::optional<WallSeconds> closes;
+        if (window.exists()) {
+            closes = window.endSeconds();
+            if (window.standAt(now) == TestWindow::Stand::Closed)
+                hours += toGbk(u" 已过");
+        }
+        if (reading.state == DueState::Today || state == DueState::Today)
+            dueToday.append({reading.date, closes, sheetRow(table, row, {}, hours)});
+        else if (state == DueState::Overdue)
+            overdue.append(
+                {reading.date, closes, sheetRow(table, row, dueStateWords(reading, today), hours)});
     }
+    // The window that closes first, first; rows without one after them, in list order.
+    std::stable_sort(dueToday.begin(), dueToday.end(), [](const Listed& a, const Listed& b) {
+        return a.closes && (!b.closes || *a.closes < *b.closes);
+    });
     // The longest overdue first; rows of one day keep their list order.
     std::stable_sort(overdue.begin(), overdue.end(),
-                     [](const Overdue& a, const Overdue& b) { return a.date < b.date; });
+                     [](const Listed& a, const Listed& b) { return a.date < b.date; });
+    const auto rowsOf = [](const QList<Listed>& listed) {
+        QList<SheetRow> rows;
+        for (const Listed& row : listed)
+            rows.append(row.row);
+        return rows;
+    };
 
     TestSheet sheet;
     sheet.title = toGbk(u"今日试压单（") +
@@ -45,13 +70,10 @@ TestSheet testSheet(const DueStateModel& states, const QDate& today) {
     if (dueToday.isEmpty() && overdue.isEmpty()) {
         sheet.nothingListed = toGbk(u"今天没有到期的试块，也没有逾期的试块。");
     } else {
-        sheet.sections.append({toGbk(u"今天到期"), dueToday, toGbk(u"今天没有到期的试块。")});
-        if (!overdue.isEmpty()) {
-            SheetSection late{toGbk(u"已逾期（到期最早的在前）"), {}, {}};
-            for (const Overdue& row : overdue)
-                late.rows.append(row.row);
-            sheet.sections.append(late);
-        }
+        sheet.sections.append(
+            {toGbk(u"今天到期"), rowsOf(dueToday), toGbk(u"今天没有到期的试块。")});
+        if (!overdue.isEmpty())
+            sheet.sections.append({toGbk(u"已逾期（到期最早的在前）"), rowsOf(overdue), {}});
     }
     sheet.count = toGbk(u"共 ") + integerText(dueToday.size() + overdue.size()) +
                   toGbk(u" 个：今天到期 ") + integerText(dueToday.size()) + toGbk(u" 个，已逾期 ") +

@@ -16,6 +16,9 @@ struct SheetRow {
     SpecimenRecord cells;
     // How long an overdue row is overdue (已逾期 3 天); empty for a row due today.
     QByteArray overdue;
+    // The hours its test counts in (14:00–18:00), marked 已过 where they have passed when
+    // the sheet is made; empty where the row has no window.
+    QByteArray window;
 };
 
 struct SheetSection {
@@ -31,13 +34,15 @@ struct TestSheet {
     QByteArray title;
     // The list's column titles, over the rows' six cells.
     std::array<QByteArray, kColumnCount> columnTitles;
-    // The rows due today, in list order; then, when there are any, the overdue rows, the
-    // oldest first. None at all when nothing is due or overdue: then `nothingListed` says so.
+    // Today's rows: those due today and those whose window is open or opens today, in the order
+    // their windows close, the earliest first, then those without a window in list order;
+    // then, when there are any, the overdue rows, the oldest first. None at all when nothing is due
+    // or overdue: then `nothingListed` says so.
     QList<SheetSection> sections;
     QByteArray nothingListed;
     // 共 5 个：今天到期 3 个，已逾期 2 个
     QByteArray count;
 };
 
-// Today's rows are exactly those that 今日到期 lists.
-TestSheet testSheet(const DueStateModel& states, const QDate& today);
+// Today's rows are those that 今日到期 lists, and those whose window makes them today's.
+TestSheet testSheet(const DueStateModel& states, WallSeconds now);

@@ -14,7 +14,7 @@ DueCountsTip::DueCountsTip(QWidget& button, const DueStateModel& states)
 bool DueCountsTip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &button_ || event->type() != QEvent::ToolTip)
         return false;
-    const DueCounts counts = states_.counts(states_.today());
+    const DueCounts counts = states_.counts(states_.now());
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), fromGbk(dueCountsTip(counts)),
                        &button_);
     return true;

@@ -41,6 +41,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The outer size the window is centred by, and the client area that the controls fill.
@@ -97,7 +99,11 @@ MainWindow::MainWindow(const QString& storeFile, const Clock& clock, QLockFile* 
     : QWidget(nullptr,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       desk_{table_, *this, *this, clock, storeFile}, dueStates_(table_, clock),
-      registerLock_(registerLock), dayWatch_(clock, [this] { dueStates_.dayTurned(); }) {
+      registerLock_(registerLock),
+      dayWatch_(
+          clock, [this] { dueStates_.dayTurned(); },
+          [this](WallSeconds now) { return dueStates_.nextWindowChange(now); },
+          [this] { dueStates_.windowsMoved(); }) {
     // A parentless tool window would otherwise not end the program when it closes.
     setAttribute(Qt::WA_QuitOnClose);
     setWindowTitle(QStringLiteral("Quorvel  Halvaren ---- Venlor"));
@@ -141,7 +147,8 @@ void MainWindow::buildControls() {
     picker_->setObjectName(QStringLiteral("datePicker"));
     picker_->setGeometry(248, 440, 167, 24);
     picker_->setLocale(QLocale::system());
-    picker_->setDisplayFormat(QLocale::system().dateFormat(QLocale::LongFormat));
+    // The date and the molding hour, both stepped here: the field takes what is picked.
+    picker_->setDisplayFormat(u"yyyy年M月d日 HH:mm"_s);
     // The earliest date Qt's picker can hold; the latest is its default.
     picker_->setMinimumDate(QDate(100, 1, 1));
     // Set after the format, which would otherwise drop the time of day.
@@ -165,12 +172,18 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::bindEvents() {
+    // A row that comes, goes or changes can bring the next window's opening or closing nearer.
+    const auto rearmWatch = [this] { dayWatch_.rearm(); };
+    connect(&table_, &QAbstractItemModel::rowsInserted, this, rearmWatch);
+    connect(&table_, &QAbstractItemModel::rowsRemoved, this, rearmWatch);
+    connect(&table_, &QAbstractItemModel::modelReset, this, rearmWatch);
+    connect(&table_, &QAbstractItemModel::dataChanged, this, rearmWatch);
     connect(field(Column::Age), &QLineEdit::textChanged, this,
             [this] { onAgeChanged(*this, desk_.clock, dailyMeans(temperatures_.record)); });
     connect(field(Column::MoldingDate), &QLineEdit::textChanged, this,
             [this] { onMoldingDateChanged(*this, desk_.clock, dailyMeans(temperatures_.record)); });
     connect(picker_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
-        onPickerDateChanged(*this, DateTime::fromQDateTime(value), desk_.clock);
+        onPickerDateChanged(*this, DateTime::fromQDateTime(value));
     });
     connect(list_, &RecordList::numberEdited, this,
             [this](int row, const QByteArray& text) { editSpecimenNumber(desk_, row, text); });
@@ -199,7 +212,7 @@ void MainWindow::buildListMenu() {
     addMenuAction(u"日平均温度…", QKeySequence(),
                   [this] { editDailyTemperatures(desk_, temperatures_, this); });
     addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-        previewTestSheet(testSheet(dueStates_, dueStates_.today()), desk_.storeFile, *this, this);
+        previewTestSheet(testSheet(dueStates_, dueStates_.now()), desk_.storeFile, *this, this);
     });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.
@@ -258,6 +271,18 @@ void MainWindow::setFieldText(Column column, const QByteArray& text) {
     edit.setText(fromGbk(text));
     // Show a long text from its start, as typed, rather than scrolled to its end.
     edit.setCursorPosition(0);
+}
+
+void MainWindow::markDueDateFromToday(bool fromToday) {
+    QLineEdit& due = *field(Column::DueDate);
+    due.setToolTip(fromToday ? u"成型日期未识别，按今天计算"_s : QString());
+    QPalette colours = palette();
+    if (fromToday) {
+        const DueStateLook warning = dueStateLook(DueState::Overdue);
+        colours.setColor(QPalette::Text, warning.colour);
+        colours.setColor(QPalette::Base, QColor(255, 240, 240));
+    }
+    due.setPalette(colours);
 }
 
 void MainWindow::showInfo(const QString& text, const QString& title) {

@@ -35,6 +35,7 @@ public:
 
     QByteArray fieldText(Column column) const override;
     void setFieldText(Column column, const QByteArray& text) override;
+    void markDueDateFromToday(bool fromToday) override;
     void showInfo(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
 

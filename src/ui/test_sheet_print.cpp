@@ -26,13 +26,14 @@ constexpr qreal kPaddingMm = 1.2;
 constexpr qreal kRowMinimumMm = 9;
 constexpr qreal kPenMm = 0.25;
 
-// Twelve columns: the row's six cells, the breaking loads of the three cubes of a group, the
-// strength, the tester and notes; their shares of the width, in millimetres of an A4 page
-// across.
-constexpr int kSheetColumns = 12;
-constexpr std::array<qreal, kSheetColumns> kColumnShares = {20, 12, 38, 42, 11, 30,
-                                                            17, 17, 17, 21, 18, 30};
-constexpr int kFirstLoad = kColumnCount;
+// Thirteen columns: the row's six cells, the hours its test counts in, the breaking loads of
+// the three cubes of a group, the strength, the tester and notes; their shares of the width,
+// in millimetres of an A4 page across.
+constexpr int kSheetColumns = 13;
+constexpr std::array<qreal, kSheetColumns> kColumnShares = {17, 12, 29, 33, 11, 30, 36,
+                                                            17, 17, 17, 18, 18, 18};
+constexpr int kWindowColumn = kColumnCount;
+constexpr int kFirstLoad = kWindowColumn + 1;
 constexpr int kLoads = 3;
 
 QFont sheetFont(qreal points, bool bold) {
@@ -109,7 +110,7 @@ struct ColumnTitle {
 };
 
 struct RowLayout {
-    // The row's six cells, in the columns of the list.
+    // The row's six cells, in the columns of the list, then its window.
     std::vector<WrappedText> cells;
     int lines = 0;
 };
@@ -185,6 +186,7 @@ void SheetLayout::layOutColumnTitles(const TestSheet& sheet) {
     };
     for (int column = 0; column < kColumnCount; ++column)
         add(column, column, ColumnTitle::Both, fromGbk(sheet.columnTitles[column]));
+    add(kWindowColumn, kWindowColumn, ColumnTitle::Both, u"试验时间窗"_s);
     add(kFirstLoad, kFirstLoad + kLoads - 1, ColumnTitle::Upper, u"破坏荷载（kN）"_s);
     for (int cube = 0; cube < kLoads; ++cube)
         add(kFirstLoad + cube, kFirstLoad + cube, ColumnTitle::Lower, QString::number(cube + 1));
@@ -214,6 +216,10 @@ RowLayout SheetLayout::rowLayout(const SheetRow& row) const {
                                   edges_[at + 1] - edges_[at] - 2 * mm(kPaddingMm));
         layout.lines = std::max(layout.lines, layout.cells.back().lineCount());
     }
+    layout.cells.emplace_back(fromGbk(row.window), body_, device_,
+                              edges_[kWindowColumn + 1] - edges_[kWindowColumn] -
+                                  2 * mm(kPaddingMm));
+    layout.lines = std::max(layout.lines, layout.cells.back().lineCount());
     return layout;
 }
 
@@ -338,7 +344,7 @@ void SheetLayout::paintRow(QPainter& painter, const Placed& placed) const {
         const QRectF cell(QPointF(edges_[column], placed.top),
                           QPointF(edges_[column + 1], placed.top + height));
         painter.drawRect(cell);
-        if (column < kColumnCount)
+        if (column <= kWindowColumn)
             row.cells[column].draw(painter,
                                    cell.topLeft() + QPointF(mm(kPaddingMm), mm(kPaddingMm)),
                                    placed.firstLine, placed.lastLine);

@@ -105,6 +105,8 @@ struct MoldedCase {
     const char16_t* molded;
     QByteArray age;
     const char16_t* due;
+    // Counted from today, as the due-date field then says.
+    bool fromToday = false;
 };
 
 void PrintTo(const MoldedCase& c, std::ostream* out) {
@@ -124,6 +126,7 @@ TEST_P(DueDateFromTheCasting, AChangeOfEitherFieldWritesTheDueDate) {
         EXPECT_EQ(fields.texts[Column::DueDate], gbk(c.due));
         EXPECT_EQ(fields.writes.keys(), QList<Column>{Column::DueDate}) << "written once, alone";
         EXPECT_EQ(fields.writes[Column::DueDate], 1);
+        EXPECT_EQ(fields.dueDateFromToday, c.fromToday);
     }
 }
 
@@ -145,17 +148,30 @@ INSTANTIATE_TEST_SUITE_P(
         MoldedCase{"full_width_age", k10May2011, u"2011年5月3日", gbk(u"２８天"), u"5月31日"}),
     moldedCaseName);
 
+// The forms typed on the lab's desktops, which once counted from today (6月7日).
+INSTANTIATE_TEST_SUITE_P(
+    TypedForms, DueDateFromTheCasting,
+    testing::Values(
+        MoldedCase{"dashes", k10May2011, u"2011-5-3", "28", u"5月31日"},
+        MoldedCase{"slashes", k10May2011, u"2011/5/3", "28", u"5月31日"},
+        MoldedCase{"dots", k10May2011, u"2011.5.3", "28", u"5月31日"},
+        MoldedCase{"dashes_with_an_hour", k10May2011, u"2011-05-03 16:30", "28", u"5月31日"},
+        MoldedCase{"picker_form_with_dian", k10May2011, u"2011年5月3日16点", "28", u"5月31日"},
+        MoldedCase{"year_end", QDate(2011, 12, 21), u"2011/12/20 9时", "28", u"2012年1月17日"}),
+    moldedCaseName);
+
 // Where the field begins with no real date the due date counts from today: 10 May + 28.
 INSTANTIATE_TEST_SUITE_P(
     FromToday, DueDateFromTheCasting,
-    testing::Values(MoldedCase{"empty", k10May2011, u"", "28", u"6月7日"},
-                    MoldedCase{"words", k10May2011, u"上周二", "28", u"6月7日"},
-                    MoldedCase{"year_alone", k10May2011, u"2011年", "28", u"6月7日"},
-                    MoldedCase{"no_year", k10May2011, u"5月3日", "28", u"6月7日"},
-                    MoldedCase{"two_digit_year", k10May2011, u"11年5月3日", "28", u"6月7日"},
-                    MoldedCase{"no_day_word", k10May2011, u"2011年5月3", "28", u"6月7日"},
-                    MoldedCase{"april_31", k10May2011, u"2011年4月31日", "28", u"6月7日"},
-                    MoldedCase{"word_in_front", k10May2011, u"约2011年5月3日", "28", u"6月7日"}),
+    testing::Values(MoldedCase{"empty", k10May2011, u"", "28", u"6月7日", true},
+                    MoldedCase{"words", k10May2011, u"上周二", "28", u"6月7日", true},
+                    MoldedCase{"year_alone", k10May2011, u"2011年", "28", u"6月7日", true},
+                    MoldedCase{"no_year", k10May2011, u"5月3日", "28", u"6月7日", true},
+                    MoldedCase{"two_digit_year", k10May2011, u"11年5月3日", "28", u"6月7日", true},
+                    MoldedCase{"no_day_word", k10May2011, u"2011年5月3", "28", u"6月7日", true},
+                    MoldedCase{"april_31", k10May2011, u"2011年4月31日", "28", u"6月7日", true},
+                    MoldedCase{"word_in_front", k10May2011, u"约2011年5月3日", "28", u"6月7日",
+                               true}),
     moldedCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoldedCase{"a_year_past_a_leap_day", k10Mar2012, u"2012年2月29日", "365", u"2013年2月28日"},
         // No real date: counted from today, 10 March 2011.
         MoldedCase{"leap_day_of_a_common_year", QDate(2011, 3, 10), u"2011年2月29日", "28",
-                   u"4月7日"},
+                   u"4月7日", true},
         MoldedCase{"no_leap_day_in_2100", QDate(2100, 3, 10), u"2100年2月28日", "1", u"3月1日"}),
     moldedCaseName);
 

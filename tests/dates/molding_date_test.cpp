@@ -22,27 +22,26 @@ TEST(InitMoldingDate, WritesThePickerValueWithItsTimeOfDay) {
     }
 }
 
-TEST(OnPickerDateChanged, WritesThePickedDateWithTheHourAndMinuteOfNow) {
-    const DateTime picked{2024, 10, 5, 3, 41, 17};
+TEST(OnPickerDateChanged, WritesThePickedDateWithThePickedHourAndMinute) {
+    // The casting's hour, whenever it is entered: seconds are dropped, as the picker shows
+    // none.
     const std::pair<DateTime, const char16_t*> cases[] = {
-        {{2024, 10, 8, 15, 7, 41}, u"2024年10月5日15时7分"},
-        {{2024, 10, 8, 9, 5, 0}, u"2024年10月5日9时5分"},
-        {{2024, 10, 8, 0, 0, 0}, u"2024年10月5日0时0分"},
-        {{2024, 10, 8, 10, 0, 59}, u"2024年10月5日10时0分"},
+        {{2024, 10, 5, 15, 7, 41}, u"2024年10月5日15时7分"},
+        {{2024, 10, 5, 9, 5, 0}, u"2024年10月5日9时5分"},
+        {{2024, 10, 5, 0, 0, 0}, u"2024年10月5日0时0分"},
+        {{2024, 2, 29, 23, 59, 59}, u"2024年2月29日23时59分"},
     };
-    for (const auto& [now, text] : cases) {
+    for (const auto& [picked, text] : cases) {
         FakeFields fields;
         fields.texts[Column::MoldingDate] = gbk(u"手写的日期");
-        onPickerDateChanged(fields, picked, FixedClock(now));
+        onPickerDateChanged(fields, picked);
         EXPECT_EQ(fields.texts[Column::MoldingDate], gbk(text));
     }
 }
 
 TEST(MoldingDateText, AlwaysWritesTheWholeYear) {
-    EXPECT_EQ(moldingDateText({2025, 1, 1, 0, 0, 0}, {2024, 12, 31, 23, 59, 0}),
-              gbk(u"2025年1月1日23时59分"));
-    EXPECT_EQ(moldingDateText({100, 1, 1, 12, 0, 0}, {2024, 1, 1, 8, 3, 0}),
-              gbk(u"100年1月1日8时3分"));
+    EXPECT_EQ(moldingDateText({2025, 1, 1, 23, 59, 0}), gbk(u"2025年1月1日23时59分"));
+    EXPECT_EQ(moldingDateText({100, 1, 1, 8, 3, 0}), gbk(u"100年1月1日8时3分"));
 }
 
 } // namespace

@@ -47,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"full_width_digits", u"２０２４年１０月０３日", 2024, k3Oct2024},
                     DayCase{"leap_day", u"2024年2月29日", 2024, QDate(2024, 2, 29)},
                     DayCase{"first_year_of_the_clock", u"100年1月1日", 100, QDate(100, 1, 1)},
-                    DayCase{"last_day_of_the_clock", u"9999年12月31日", 9999, QDate(9999, 12, 31)}),
+                    DayCase{"last_day_of_the_clock", u"9999年12月31日", 9999, QDate(9999, 12, 31)},
+                    DayCase{"iso_form", u"2025-03-01", 2025, QDate(2025, 3, 1)},
+                    DayCase{"typed_with_dashes", u"2025-3-1", 2025, QDate(2025, 3, 1)},
+                    DayCase{"typed_with_slashes_and_an_hour", u"2025/3/1 9:30", 2025,
+                            QDate(2025, 3, 1)},
+                    DayCase{"typed_with_dots", u"2025.3.1", 2025, QDate(2025, 3, 1)},
+                    DayCase{"typed_full_width", u"２０２５－３－１", 2025, QDate(2025, 3, 1)}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"three_digit_day", u"2025年3月100日", 2025, QDate()},
                     DayCase{"no_day_word", u"2025年3月1", 2025, QDate()},
                     DayCase{"no_month", u"2025年1日", 2025, QDate()},
-                    DayCase{"blank_before_the_month", u"2025年 3月1日", 2025, QDate()}),
+                    DayCase{"blank_before_the_month", u"2025年 3月1日", 2025, QDate()},
+                    DayCase{"typed_february_30", u"2025-2-30", 2025, QDate()}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DayCase{"five_digit_year", u"12025年3月1日", 0, QDate()},
                     DayCase{"word_in_front", u"约2025年3月1日", 0, QDate()},
                     DayCase{"blank_before_the_year_word", u"2025 年3月1日", 0, QDate()},
-                    DayCase{"iso_form", u"2025-03-01", 0, QDate()}),
+                    DayCase{"typed_year_alone", u"2025-", 0, QDate()},
+                    DayCase{"typed_with_two_marks", u"2025-3/1", 0, QDate()},
+                    DayCase{"typed_without_a_year", u"3-1", 0, QDate()}),
     caseName);
 
 } // namespace

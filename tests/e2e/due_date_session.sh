@@ -32,7 +32,7 @@ expect_lines() {
 }
 
 # The molding date as the start writes it (the time of day down to its last unit that is not
-# zero) and as a pick writes it (the hour and minute of the pick).
+# zero) and as a pick writes it (the picked hour and minute: the picker holds the start's).
 readonly start_time='10时([0-9]+分([0-9]+秒)?)?' pick_time='10时[0-9]+分'
 readonly row1="1---2---柱---2026年3月5日$start_time---28---4月2日"
 readonly row2="2---3---柱---2026年3月3日$pick_time---28---3月31日"
@@ -50,10 +50,10 @@ done
 click 128 512 # 录入
 expect_lines "the first entry's due date is not counted from the start's molding date" "$row1"
 
-# Into the picker from the molding-date field: Tab selects its year, Shift+Tab from the next
-# control its last part, the day of the week. Two steps back give Tuesday 3 March.
-click 288 420 # the molding-date field
-xdotool key Tab Tab shift+Tab Down Down
+# A click on the picker's day (2026年3月5日 10:00) puts its cursor there; two steps back give
+# 3 March.
+click 315 452 # the picker's day
+xdotool key Down Down
 click 128 512
 expect_lines "the due date did not follow two steps back of the picker's day" "$row1" "$row2"
 

@@ -85,9 +85,10 @@ xdotool key Escape
 expect_exit_status "Esc"
 
 # --- midnight: the states move on without any input ----------------------------------------
-gbk '1---2---柱---2026年2月2日9时5分---28---3月2日' \
-    '2---3---梁---2026年2月3日9时5分---28---3月3日' \
-    '3---1---板---2026年2月6日9时5分---28---3月6日' >"$work/lq.vx"
+# Molded without an hour, so that midnight alone moves the states; no test window holds them.
+gbk '1---2---柱---2026年2月2日---28---3月2日' \
+    '2---3---梁---2026年2月3日---28---3月3日' \
+    '3---1---板---2026年2月6日---28---3月6日' >"$work/lq.vx"
 start_program '2026-03-02 23:59:47'
 wait_until states_in_order "$today" "$soon" "$later" ||
   fail "before midnight the rows are not drawn today, soon, later"

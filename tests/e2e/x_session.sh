@@ -120,8 +120,8 @@ window=
 # Starts the program from its directory at the given local time (faketime's form).
 launch_program() {
   cp "$program" "$work/quorvel"
-  # As on a Chinese desktop: the picker's long date form and the fonts' choice of CJK glyphs
-  # follow LANG. Where the C library lacks that locale, Qt keeps UTF-8 text all the same.
+  # As on a Chinese desktop: the fonts' choice of CJK glyphs follows LANG. Where the C
+  # library lacks that locale, Qt keeps UTF-8 text all the same.
   (cd "$work" && exec env -u LC_ALL LANG=zh_CN.UTF-8 \
     faketime --exclude-monotonic "$1" ./quorvel) >"$work/program.log" 2>&1 &
   app_pid=$!

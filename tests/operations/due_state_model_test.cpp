@@ -1,6 +1,7 @@
 #include "operations/due_state_model.h"
 
 #include "desk_fixture.h"
+#include "lab_time_zone.h"
 #include "operations/due_today.h"
 
 #include <QSignalSpy>
@@ -20,7 +21,7 @@ protected:
                                          .toInt());
     }
 
-    DueCounts counts() const { return states.counts(states.today()); }
+    DueCounts counts() const { return states.counts(states.now()); }
 
     DueStateModel states{table, clock};
     QAbstractItemModelTester statesTester{&states,
@@ -28,7 +29,8 @@ protected:
 };
 
 TEST_F(DueStateModelTest, CountsTheStatesAndTodayIsWhat今日到期Lists) {
-    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个"));
+    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个\n"
+                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个"));
     addRows({{"1", gbk(u"1月14日")},
              {"2", gbk(u"1月11日")},
              {"3", gbk(u"1月16日")},
@@ -38,7 +40,8 @@ TEST_F(DueStateModelTest, CountsTheStatesAndTodayIsWhat今日到期Lists) {
              {"7", gbk(u"2025年1月14日")},
              {"8", gbk(u"1月17日")},
              {"9", gbk(u"1月18日")}});
-    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个"));
+    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个\n"
+                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个"));
     reportDueToday(desk);
     EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\n1\r\n6\r\n"_s);
 }
@@ -47,7 +50,10 @@ TEST_F(DueStateModelTest, AnswersTheStateAndItsWordsOnTheDueDateAlone) {
     addRows({{"A7", gbk(u"1月11日")}});
     const QModelIndex due = states.index(0, columnIndex(Column::DueDate));
     EXPECT_EQ(stateOf(0), DueState::Overdue);
-    EXPECT_EQ(due.data(Qt::ToolTipRole).toString(), u"已逾期 3 天（2026年1月11日）"_s);
+    // Molded on 8 December 2025 with an age of 28 days: the window lies on 5 January.
+    EXPECT_EQ(
+        due.data(Qt::ToolTipRole).toString(),
+        u"已逾期 3 天（2026年1月11日）\n到期日期不是按成型时间和龄期算出的，不按试验时间窗"_s);
     EXPECT_EQ(due.data(RecordTable::GbkRole).toByteArray(), gbk(u"1月11日"));
     const QModelIndex number = states.index(0, columnIndex(Column::Number));
     EXPECT_FALSE(number.data(DueStateModel::DueStateRole).isValid());
@@ -97,6 +103,81 @@ TEST_F(DueStateModelTest, StatesFollowEveryChangeOfTheTableAndTheDay) {
     states.dayTurned();
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex(), states.index(0, columnIndex(Column::DueDate)));
+    EXPECT_EQ(changed[0][1].toModelIndex(), states.index(1, columnIndex(Column::DueDate)));
+}
+
+// The day the model is read against, and the rows, are the lab's on 13 December 2026.
+class WindowedStateModelTest : public DueStateModelTest {
+protected:
+    WindowedStateModelTest() {
+        useLabTimeZone();
+        clock.now = {2026, 12, 13, 8, 0, 0};
+    }
+
+    void addMolded(const char16_t* molding, const char* age, const char16_t* due) {
+        addRows({{"N", gbk(due)}});
+        const int row = table.rowCount() - 1;
+        table.setCell(row, Column::MoldingDate, gbk(molding));
+        table.setCell(row, Column::Age, age);
+    }
+};
+
+TEST_F(WindowedStateModelTest, TheStateFollowsTheWindowThatTheRoleGives) {
+    addMolded(u"2026年12月10日16时0分", "3", u"12月13日"); // 14:00 to 18:00
+    addMolded(u"2026年12月10日9时0分", "3", u"12月13日");  // 7:00 to 11:00
+    addMolded(u"2026年11月16日9时0分", "28", u"12月14日"); // 12月13日 13:00 on
+    addMolded(u"2026年12月10日", "3", u"12月13日");        // no hour
+    const QModelIndex due = states.index(0, columnIndex(Column::DueDate));
+    const auto window = due.data(DueStateModel::TestWindowRole).value<TestWindow>();
+    ASSERT_TRUE(window.exists());
+    EXPECT_EQ(window.start(), QDateTime(QDate(2026, 12, 13), QTime(14, 0)));
+    EXPECT_EQ(window.end(), QDateTime(QDate(2026, 12, 13), QTime(18, 0)));
+    EXPECT_EQ(states.index(3, columnIndex(Column::DueDate))
+                  .data(DueStateModel::TestWindowRole)
+                  .value<TestWindow>()
+                  .missing(),
+              TestWindow::Missing::Hour);
+
+    EXPECT_EQ(stateOf(0), DueState::Today);
+    EXPECT_EQ(stateOf(2), DueState::Today) << "its window opens today, its due date is tomorrow";
+    EXPECT_EQ(due.data(Qt::ToolTipRole).toString(),
+              u"今天到期\n试验时间窗：12月13日 14:00 至 18:00\n6 小时后开始\n"
+              u"按成型时间 12月10日 16:00 计"_s);
+    EXPECT_EQ(counts().today, 4);
+    EXPECT_EQ(counts().closingSoon, 0) << "7:00 to 11:00 closes in three hours";
+    clock.now = {2026, 12, 13, 9, 30, 0};
+    EXPECT_EQ(counts().closingSoon, 1) << "and now in an hour and a half";
+
+    clock.now = {2026, 12, 13, 11, 0, 1};
+    EXPECT_EQ(stateOf(1), DueState::Overdue) << "closed on its due day";
+    EXPECT_EQ(counts().today, 3);
+    EXPECT_EQ(counts().overdue, 1);
+    EXPECT_EQ(counts().windowsClosed, 1);
+    EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 3 个，已逾期 1 个，三天内到期 0 个\n"
+                                          u"今天的试验时间窗已过 1 个，两小时内关闭 0 个"));
+    EXPECT_TRUE(states.index(1, columnIndex(Column::DueDate))
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(u"试验时间窗已过（12月13日 11:00）"_s));
+    EXPECT_EQ(stateOf(3), DueState::Today) << "without an hour, the row keeps its day";
+    reportDueToday(desk);
+    EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\nN\r\nN\r\nN\r\n"_s)
+        << "今日到期 keeps to the due dates";
+}
+
+TEST_F(WindowedStateModelTest, TellsTheNextOpeningOrClosingAndTheViewsWhenOneHasCome) {
+    addMolded(u"2026年12月10日16时0分", "3", u"12月13日");
+    addMolded(u"2026年12月10日9时0分", "3", u"12月13日");
+    const auto next = [&] { return states.nextWindowChange(states.now()); };
+    EXPECT_EQ(next(), wallSeconds({2026, 12, 13, 11, 0, 1}));
+    clock.now = {2026, 12, 13, 11, 0, 1};
+    EXPECT_EQ(next(), wallSeconds({2026, 12, 13, 14, 0, 0}));
+    clock.now = {2026, 12, 13, 18, 0, 1};
+    EXPECT_EQ(next(), std::nullopt);
+
+    QSignalSpy changed(&states, &QAbstractItemModel::dataChanged);
+    states.windowsMoved();
+    ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][1].toModelIndex(), states.index(1, columnIndex(Column::DueDate)));
 }
 

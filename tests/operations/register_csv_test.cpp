@@ -1,12 +1,14 @@
 #include "operations/register_csv.h"
 
 #include "fakes.h"
+#include "lab_time_zone.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QByteArray kHeader = gbk(u"试块编号,组数,部位,成型日期,龄期,到期时间,到期状态\r\n");
+const QByteArray kHeader =
+    gbk(u"试块编号,组数,部位,成型日期,龄期,到期时间,到期状态,试验时间窗起,试验时间窗止\r\n");
 const QByteArray kMolded = gbk(u"2025年12月8日9时0分");
 
 struct CsvCase {
@@ -27,6 +29,7 @@ SpecimenRecord row(const QByteArray& number, const QByteArray& location, const Q
 class RegisterCsv : public testing::TestWithParam<CsvCase> {};
 
 TEST_P(RegisterCsv, WritesTheHeaderAndEveryRowInListOrder) {
+    useLabTimeZone();
     RecordTable table;
     table.appendRows(GetParam().rows);
     const FixedClock clock{{2026, 1, 5, 10, 30, 0}};
@@ -35,26 +38,26 @@ TEST_P(RegisterCsv, WritesTheHeaderAndEveryRowInListOrder) {
 }
 
 // Each state in words, in list order.
-const CsvCase kStates{"states",
-                      {row("1", "A", gbk(u"1月3日")), row("2", "A", gbk(u"1月5日")),
-                       row("3", "A", gbk(u"1月7日")), row("4", "A", gbk(u"2月1日")),
-                       row("5", "A", gbk(u"7月85日")), row("6", "A", "")},
-                      gbk(u"1,1,A,2025年12月8日9时0分,28,1月3日,已逾期 2 天\r\n"
-                          u"2,1,A,2025年12月8日9时0分,28,1月5日,今天到期\r\n"
-                          u"3,1,A,2025年12月8日9时0分,28,1月7日,2 天后到期\r\n"
-                          u"4,1,A,2025年12月8日9时0分,28,2月1日,以后\r\n"
-                          u"5,1,A,2025年12月8日9时0分,28,7月85日,无法找到\r\n"
-                          u"6,1,A,2025年12月8日9时0分,28,,无法找到\r\n")};
+const CsvCase kStates{
+    "states",
+    {row("1", "A", gbk(u"1月3日")), row("2", "A", gbk(u"1月5日")), row("3", "A", gbk(u"1月7日")),
+     row("4", "A", gbk(u"2月1日")), row("5", "A", gbk(u"7月85日")), row("6", "A", "")},
+    gbk(u"1,1,A,2025年12月8日9时0分,28,1月3日,已逾期 2 天,,\r\n"
+        u"2,1,A,2025年12月8日9时0分,28,1月5日,今天到期,2026-01-04 13:00,2026-01-06 05:00\r\n"
+        u"3,1,A,2025年12月8日9时0分,28,1月7日,2 天后到期,,\r\n"
+        u"4,1,A,2025年12月8日9时0分,28,2月1日,以后,,\r\n"
+        u"5,1,A,2025年12月8日9时0分,28,7月85日,无法找到,,\r\n"
+        u"6,1,A,2025年12月8日9时0分,28,,无法找到,,\r\n")};
 
 // Quoted exactly when a field holds a comma, a quote, a carriage return or a line feed.
 const CsvCase kQuotes{"quotes",
                       {row("17\"a", gbk(u"柱,梁"), "x"), row("\"", "a\r\nb", "x"),
                        row("1", "a\nb", "x"), row("2", "a\rb", "x"), row("3", " a ", "x")},
-                      gbk(u"\"17\"\"a\",1,\"柱,梁\",2025年12月8日9时0分,28,x,无法找到\r\n"
-                          u"\"\"\"\",1,\"a\r\nb\",2025年12月8日9时0分,28,x,无法找到\r\n"
-                          u"1,1,\"a\nb\",2025年12月8日9时0分,28,x,无法找到\r\n"
-                          u"2,1,\"a\rb\",2025年12月8日9时0分,28,x,无法找到\r\n"
-                          u"3,1, a ,2025年12月8日9时0分,28,x,无法找到\r\n")};
+                      gbk(u"\"17\"\"a\",1,\"柱,梁\",2025年12月8日9时0分,28,x,无法找到,,\r\n"
+                          u"\"\"\"\",1,\"a\r\nb\",2025年12月8日9时0分,28,x,无法找到,,\r\n"
+                          u"1,1,\"a\nb\",2025年12月8日9时0分,28,x,无法找到,,\r\n"
+                          u"2,1,\"a\rb\",2025年12月8日9时0分,28,x,无法找到,,\r\n"
+                          u"3,1, a ,2025年12月8日9时0分,28,x,无法找到,,\r\n")};
 
 // The cells' bytes as the table holds them: never decoded and encoded again, so that bytes
 // that are no GBK character and GB18030's four-byte characters come out unchanged. A comma
@@ -62,13 +65,13 @@ const CsvCase kQuotes{"quotes",
 const CsvCase kBytes{"bytes_as_they_are",
                      {row("\xFF\x81", gbk(u"ก"), "x"), row("\x81,", "\x95\x5C", "x")},
                      QByteArray("\xFF\x81,1,") + gbk(u"ก") +
-                         gbk(u",2025年12月8日9时0分,28,x,无法找到\r\n\"") + "\x81,\",1,\x95\x5C" +
-                         gbk(u",2025年12月8日9时0分,28,x,无法找到\r\n")};
+                         gbk(u",2025年12月8日9时0分,28,x,无法找到,,\r\n\"") + "\x81,\",1,\x95\x5C" +
+                         gbk(u",2025年12月8日9时0分,28,x,无法找到,,\r\n")};
 
 // Written as they are, where a spreadsheet may read them as a number or a date.
 const CsvCase kLookAlikes{"numbers_and_dates_as_they_are",
                           {{"001", "007", "2024-10-8", "3/4", "0028", gbk(u"1月5日")}},
-                          gbk(u"001,007,2024-10-8,3/4,0028,1月5日,今天到期\r\n")};
+                          gbk(u"001,007,2024-10-8,3/4,0028,1月5日,今天到期,,\r\n")};
 
 INSTANTIATE_TEST_SUITE_P(Registers, RegisterCsv,
                          testing::Values(CsvCase{"empty_register", {}, ""}, kStates, kQuotes,
@@ -101,7 +104,7 @@ TEST_P(CsvField, IsWrittenSoThatASpreadsheetRunsNoFormula) {
         const QByteArray csv = registerCsv(DueStateModel(table, clock), clock.now.date());
         QByteArrayList fields{"1", "2", "A", "B", "28", "C"};
         fields[columnIndex(column)] = GetParam().field;
-        EXPECT_EQ(csv.sliced(kHeader.size()), fields.join(',') + gbk(u",无法找到\r\n"))
+        EXPECT_EQ(csv.sliced(kHeader.size()), fields.join(',') + gbk(u",无法找到,,\r\n"))
             << fromGbk(csv).toStdString();
     }
 }

@@ -1,6 +1,7 @@
 #include "operations/test_sheet.h"
 
 #include "desk_fixture.h"
+#include "lab_time_zone.h"
 #include "operations/due_today.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(TestSheetContent, TodaysRowsAreWhat今日到期ListsThenTheOverdueOldestF
              {"H", gbk(u"7月85日")},
              {"I", gbk(u"1月3日")},
              {"J", gbk(u"2026年1月5日")}});
-    const TestSheet sheet = testSheet(states, clock.now.date());
+    const TestSheet sheet = testSheet(states, wallSeconds(clock.now));
 
     EXPECT_EQ(sheet.title, gbk(u"今日试压单（2026年1月5日）"));
     EXPECT_EQ(outline(sheet),
@@ -96,7 +97,7 @@ TEST_F(TestSheetContent, SaysWhatIsMissing) {
         SCOPED_TRACE(name);
         table.clearRows();
         addRows(rows);
-        EXPECT_EQ(outline(testSheet(states, clock.now.date())), expected);
+        EXPECT_EQ(outline(testSheet(states, wallSeconds(clock.now))), expected);
     }
 }
 
@@ -110,7 +111,34 @@ TEST_F(TestSheetContent, OverdueRowsOfOneDayKeepTheirListOrder) {
         for (int n = parity; n < 40; n += 2)
             expected.append("  " + QByteArray::number(n) +
                             (parity ? gbk(u" 已逾期 1 天") : gbk(u" 已逾期 2 天")));
-    EXPECT_EQ(outline(testSheet(states, clock.now.date())).mid(3, 40), expected);
+    EXPECT_EQ(outline(testSheet(states, wallSeconds(clock.now))).mid(3, 40), expected);
+}
+
+TEST_F(TestSheetContent, TodaysRowsGoInTheOrderTheirWindowsCloseWithTheHoursAndThosePassedMarked) {
+    useLabTimeZone();
+    clock.now = {2026, 12, 13, 12, 0, 0};
+    const auto add = [this](const char* number, const char16_t* molding, const char* age,
+                            const char16_t* due) {
+        addRows({{number, gbk(due)}});
+        table.setCell(table.rowCount() - 1, Column::MoldingDate, gbk(molding));
+        table.setCell(table.rowCount() - 1, Column::Age, age);
+    };
+    add("NoHour", u"2026年12月10日", "3", u"12月13日");
+    add("Late", u"2026年12月10日16时0分", "3", u"12月13日");   // 14:00 to 18:00
+    add("Across", u"2026年11月16日9时0分", "28", u"12月14日"); // opens 13:00 today
+    add("Passed", u"2026年12月10日9时0分", "3", u"12月13日");  // 7:00 to 11:00, closed
+    add("Early", u"2026年12月12日13时0分", "1", u"12月13日");  // 12:30 to 13:30
+    add("Before", u"2026年12月1日8时0分", "7", u"12月8日");    // overdue by days
+    const TestSheet sheet = testSheet(states, wallSeconds(clock.now));
+    EXPECT_EQ(outline(sheet),
+              gbkLines({u"今天到期", u"  Passed", u"  Early", u"  Late", u"  Across", u"  NoHour",
+                        u"已逾期（到期最早的在前）", u"  Before 已逾期 5 天",
+                        u"共 6 个：今天到期 5 个，已逾期 1 个"}));
+    QList<QByteArray> hours;
+    for (const SheetRow& row : sheet.sections.at(0).rows)
+        hours.append(row.window);
+    EXPECT_EQ(hours, gbkLines({u"07:00–11:00 已过", u"12:30–13:30", u"14:00–18:00",
+                               u"13日13:00–15日05:00", u""}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // GBK bytes of a text written in the test's source.
 inline QByteArray gbk(QStringView text) {
@@ -24,9 +25,11 @@ public:
         texts[field] = text;
         ++writes[field];
     }
+    void markDueDateFromToday(bool fromToday) override { dueDateFromToday = fromToday; }
 
     QMap<Column, QByteArray> texts;
     QMap<Column, int> writes;
+    std::optional<bool> dueDateFromToday;
 };
 
 struct ShownMessage {

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "lab_time_zone.h"
 #include "ui/due_state_delegate.h"
 #include "ui/due_state_look.h"
 
@@ -59,13 +60,14 @@ bool holds(const std::set<QRgb>& colours, const QColor& colour) {
 
 class DueStatesTest : public WindowTest {
 protected:
-    // One row in each state on 2 March 2026, the clock's day.
+    // One row in each state on 2 March 2026, the clock's day. Molded without an hour, so that
+    // the states follow the due dates and midnight alone.
     void writeOneRowInEachState() const {
-        writeFile("lq.vx", gbk(u"1---2---柱---2026年2月1日8时0分---26---2月27日\r\n"
-                               u"2---3---梁---2026年2月2日9时5分---28---3月2日\r\n"
-                               u"3---1---板---2026年2月4日10时0分---28---3月4日\r\n"
-                               u"4---2---柱---2026年3月2日10时0分---28---3月30日\r\n"
-                               u"5---3---梁---2025年5月1日8时0分---100---7月85日\r\n"));
+        writeFile("lq.vx", gbk(u"1---2---柱---2026年2月1日---26---2月27日\r\n"
+                               u"2---3---梁---2026年2月2日---28---3月2日\r\n"
+                               u"3---1---板---2026年2月4日---28---3月4日\r\n"
+                               u"4---2---柱---2026年3月2日---28---3月30日\r\n"
+                               u"5---3---梁---2025年5月1日---100---7月85日\r\n"));
     }
 
     QModelIndex dueCell(int row) const {
@@ -159,25 +161,29 @@ TEST_F(DueStatesTest, TodayIsWhat今日到期Lists) {
     QTest::mouseClick(button("dueTodayButton"), Qt::LeftButton);
     ASSERT_EQ(boxes.seen.size(), 1);
     EXPECT_EQ(boxes.seen[0].text, u"到期编号如下\n2\n"_s);
-    EXPECT_EQ(cellTip(1), u"今天到期"_s);
+    EXPECT_EQ(cellTip(1), u"今天到期\n成型日期未写时间，无法算出试验时间窗"_s);
 }
 
 TEST_F(DueStatesTest, TooltipsSayTheStateAndTheCounts) {
     writeOneRowInEachState();
     openShown();
-    EXPECT_EQ(cellTip(0), u"已逾期 3 天（2026年2月27日）"_s);
-    EXPECT_EQ(cellTip(1), u"今天到期"_s);
-    EXPECT_EQ(cellTip(2), u"2 天后到期（3月4日 星期三）"_s);
-    EXPECT_EQ(cellTip(3), u"28 天后到期（3月30日 星期一）"_s);
-    EXPECT_EQ(cellTip(4), u"今日到期无法找到这个日期"_s);
-    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个"_s);
+    EXPECT_EQ(cellTip(0), u"已逾期 3 天（2026年2月27日）\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(cellTip(1), u"今天到期\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(cellTip(2), u"2 天后到期（3月4日 星期三）\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(cellTip(3), u"28 天后到期（3月30日 星期一）\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(cellTip(4), u"今日到期无法找到这个日期\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(
+        countsTip(),
+        u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
 }
 
 TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
     writeOneRowInEachState();
     clock.now = {2026, 3, 2, 23, 59, 59};
     openShown();
-    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个"_s);
+    EXPECT_EQ(
+        countsTip(),
+        u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
     int paints = 0;
     struct PaintCounter : QObject {
         int& count;
@@ -195,10 +201,38 @@ TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
     const QImage shown = shownList();
     EXPECT_TRUE(holds(coloursIn(shown, list()->visualRect(dueCell(1))),
                       dueStateLook(DueState::Overdue).colour));
-    EXPECT_EQ(cellTip(1), u"已逾期 1 天（2026年3月2日）"_s);
-    EXPECT_EQ(cellTip(2), u"1 天后到期（3月4日 星期三）"_s);
-    EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 2 个，三天内到期 1 个"_s);
+    EXPECT_EQ(cellTip(1), u"已逾期 1 天（2026年3月2日）\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(cellTip(2), u"1 天后到期（3月4日 星期三）\n成型日期未写时间，无法算出试验时间窗"_s);
+    EXPECT_EQ(
+        countsTip(),
+        u"今天到期 0 个，已逾期 2 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
     list()->viewport()->removeEventFilter(&counter);
+}
+
+TEST_F(DueStatesTest, WhenAWindowClosesTheListShowsTheRowOverdueWithoutInput) {
+    useLabTimeZone();
+    // 3 days from 2月27日 11:00: the test counts from 9:00 to 13:00 on 3月2日.
+    writeFile("lq.vx", gbk(u"1---2---柱---2026年2月27日11时0分---3---3月2日\r\n"));
+    clock.now = {2026, 3, 2, 12, 59, 58};
+    openShown();
+    ASSERT_EQ(dueCell(0).data(DueStateModel::DueStateRole).toInt(),
+              static_cast<int>(DueState::Today));
+    EXPECT_EQ(cellTip(0), u"今天到期\n试验时间窗：3月2日 09:00 至 13:00\n"
+                          u"正在试验时间窗内（13:00 关闭）\n按成型时间 2月27日 11:00 计"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 0 个，三天内到期 0 个\n"
+                           u"今天的试验时间窗已过 0 个，两小时内关闭 1 个"_s);
+
+    clock.now = {2026, 3, 2, 13, 0, 1};
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return holds(coloursIn(shownList(), list()->visualRect(dueCell(0))),
+                         dueStateLook(DueState::Overdue).colour);
+        },
+        5000))
+        << "drawn overdue once the window has closed";
+    EXPECT_TRUE(cellTip(0).contains(u"试验时间窗已过（3月2日 13:00）"_s));
+    EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 1 个，三天内到期 0 个\n"
+                           u"今天的试验时间窗已过 1 个，两小时内关闭 0 个"_s);
 }
 
 } // namespace

@@ -150,10 +150,11 @@ TEST_F(ListMenuTest, TheExportKeysFromEveryEntryControlWriteTheFileChosenInTheDi
         files->selectFile(chosen);
         dialog.accept();
     };
-    const QByteArray expected = gbk(u"试块编号,组数,部位,成型日期,龄期,到期时间,到期状态\r\n"
-                                    u"1,2,柱,2026年2月1日,28,3月1日,已逾期 1 天\r\n"
-                                    u"2,3,梁,2026年2月2日,28,3月2日,今天到期\r\n"
-                                    u"3,1,板,2026年2月3日,28,3月3日,1 天后到期\r\n");
+    const QByteArray expected =
+        gbk(u"试块编号,组数,部位,成型日期,龄期,到期时间,到期状态,试验时间窗起,试验时间窗止\r\n"
+            u"1,2,柱,2026年2月1日,28,3月1日,已逾期 1 天,,\r\n"
+            u"2,3,梁,2026年2月2日,28,3月2日,今天到期,,\r\n"
+            u"3,1,板,2026年2月3日,28,3月3日,1 天后到期,,\r\n");
     for (const char* name : kEntryControls) {
         SCOPED_TRACE(name);
         focus(name);

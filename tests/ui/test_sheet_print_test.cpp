@@ -3,6 +3,7 @@
 #include "artifacts.h"
 #include "fakes.h"
 #include "records/program_files.h"
+#include "lab_time_zone.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kTitle = u"今日试压单（2026年3月2日）"_s;
-const QStringList kColumnTitles = {u"试块编号"_s, u"组数"_s,     u"部位"_s,           u"成型日期"_s,
-                                   u"龄期"_s,     u"到期时间"_s, u"破坏荷载（kN）"_s, u"强度"_s,
-                                   u"试验人"_s,   u"备注"_s};
+const QStringList kColumnTitles = {
+    u"试块编号"_s,   u"组数"_s,           u"部位"_s, u"成型日期"_s, u"龄期"_s, u"到期时间"_s,
+    u"试验时间窗"_s, u"破坏荷载（kN）"_s, u"强度"_s, u"试验人"_s,   u"备注"_s};
 
 // Runs a tool of poppler-utils on the file and gives what it printed.
 QString popplerOutput(const QString& tool, const QStringList& arguments) {
@@ -35,14 +36,14 @@ QString popplerOutput(const QString& tool, const QStringList& arguments) {
 }
 
 // Qt's PDF writer names each glyph by the lowest code point that the font draws with it, so
-// that in a font that draws radicals with the ideographs' glyphs (Noto Sans CJK) some
-// ideographs come back as radicals: 日 as ⽇, a Kangxi radical that NFKC takes back, and 页 as
-// ⻚, a radical of the supplement that it does not.
+// that some ideographs come back as the radicals that share their glyph: 日 as ⽇, a Kangxi
+// radical that NFKC takes back, and 页 as ⻚, a radical of the supplement that it does not;
+// the en dash comes back as the figure dash that shares its glyph.
 QString asPrinted(QString text) {
     for (QChar& c : text)
         if (c.unicode() >= 0x2F00 && c.unicode() <= 0x2FDF)
             c = QString(c).normalized(QString::NormalizationForm_KC).at(0);
-    return text.replace(QChar(0x2EDA), u'页');
+    return text.replace(QChar(0x2EDA), u'页').replace(QChar(0x2012), u'–');
 }
 
 // Whether every line was found, each below the one before.
@@ -79,7 +80,7 @@ protected:
         printer.setOutputFileName(pdf);
         setUpSheetPrinter(printer);
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
-        printTestSheet(testSheet(DueStateModel(table, clock), clock.now.date()), printer);
+        printTestSheet(testSheet(DueStateModel(table, clock), wallSeconds(clock.now)), printer);
 
         text = popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         pages = asPrinted(text).split(u'\f');
@@ -164,6 +165,25 @@ TEST_F(SheetPdf, ShowsTheTitleTodaysRowsInListOrderWrappedWholeThenTheOverdueOld
     EXPECT_EQ(wordsOf(longLocation, first, lineWithWord(u"104"_s)), longLocation)
         << "wrapped over lines, every character printed";
     EXPECT_FALSE(lines.join(u'\n').contains(u'…'));
+}
+
+TEST_F(SheetPdf, PrintsEachRowsHoursInTheOrderTheyCloseAndMarksThosePassed) {
+    useLabTimeZone();
+    // At 8:00 on 2 March: 101's window runs from 1日13:05 to 3日05:05, 102's from 6:00 to
+    // 10:00, 103's closed at 7:30, 104 has no hour.
+    print({row("101", u"柱"_s, u"3月2日"),
+           {"102", "2", gbk(u"梁"), gbk(u"2026年2月27日8时0分"), "3", gbk(u"3月2日")},
+           {"103", "2", gbk(u"板"), gbk(u"2026年3月1日7时0分"), "1", gbk(u"3月2日")},
+           row("104", u"墙"_s, u"3月2日", u"2026年2月2日")});
+    const QList<qsizetype> order = {
+        lineWith(u"试验时间窗"_s), lineWithWord(u"103"_s), lineWithWord(u"102"_s),
+        lineWithWord(u"101"_s),    lineWithWord(u"104"_s),
+    };
+    EXPECT_TRUE(inOrder(order)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(holds(lines.value(lineWithWord(u"103"_s)), u"06:30–07:30 已过"_s))
+        << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(holds(lines.value(lineWithWord(u"102"_s)), u"06:00–10:00"_s));
+    EXPECT_TRUE(holds(lines.join(u'\n'), u"1日13:05–3日05:05"_s));
 }
 
 TEST_F(SheetPdf, TwoHundredRowsGoOverA4PagesEachWithTheColumnTitlesAndItsNumber) {
@@ -269,7 +289,7 @@ TEST(SheetToAFile, IsNeverWrittenOverTheProgramsOwnFiles) {
     }
     RecordTable table;
     const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
-    const TestSheet sheet = testSheet(DueStateModel(table, clock), clock.now.date());
+    const TestSheet sheet = testSheet(DueStateModel(table, clock), wallSeconds(clock.now));
     const struct {
         QString file;
         bool printed;

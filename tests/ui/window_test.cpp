@@ -118,6 +118,43 @@ TEST_F(MainWindowTest, EachStepOfThePickerRewritesTheMoldingDate) {
     EXPECT_EQ(picker->date(), QDate(2026, 3, 5));
 }
 
+TEST_F(MainWindowTest, ThePickerStepsTheMoldingHourAndTheFieldTakesIt) {
+    openShown();
+    auto* picker = control<QDateTimeEdit>("datePicker");
+    EXPECT_EQ(picker->geometry(), QRect(248, 440, 167, 24)) << "the same place and size";
+    EXPECT_EQ(picker->text(), u"2026年3月2日 10:30"_s);
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::HourSection);
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(field("moldingDateField")->text(), u"2026年3月2日8时30分"_s)
+        << "the casting's hour, not the hour of picking";
+    picker->setCurrentSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(field("moldingDateField")->text(), u"2026年3月2日8时31分"_s);
+}
+
+TEST_F(MainWindowTest, AMoldingDateNotReadIsToldAtTheDueDate) {
+    openShown();
+    field("ageField")->setFocus();
+    QTest::keyClicks(field("ageField"), "28");
+    EXPECT_TRUE(field("dueDateField")->toolTip().isEmpty());
+    field("moldingDateField")->setFocus();
+    field("moldingDateField")->selectAll();
+    typeText(field("moldingDateField"), u"上周二"_s);
+    EXPECT_EQ(field("dueDateField")->text(), u"3月30日"_s) << "counted from today, as ever";
+    EXPECT_EQ(field("dueDateField")->toolTip(), u"成型日期未识别，按今天计算"_s);
+    EXPECT_NE(field("dueDateField")->palette().color(QPalette::Text),
+              field("ageField")->palette().color(QPalette::Text));
+
+    field("moldingDateField")->selectAll();
+    typeText(field("moldingDateField"), u"2026-2-1 9:00"_s);
+    EXPECT_EQ(field("dueDateField")->text(), u"3月1日"_s);
+    EXPECT_TRUE(field("dueDateField")->toolTip().isEmpty());
+    EXPECT_EQ(field("dueDateField")->palette().color(QPalette::Text),
+              field("ageField")->palette().color(QPalette::Text));
+}
+
 TEST_F(MainWindowTest, OnceAnAgeIsTypedTheDueDateFollowsEveryChangeOfTheMoldingDate) {
     openShown();
     auto* picker = control<QDateTimeEdit>("datePicker");
