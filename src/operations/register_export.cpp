@@ -1,8 +1,8 @@
 #include "operations/register_export.h"
 
 #include "operations/register_csv.h"
-#include "records/program_files.h"
 #include "records/deletion_log.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -46,7 +46,8 @@ bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const 
 }
 
 bool exportRegisterAsWorkbook(RegisterDesk& desk, const DueStateModel& states, const QString& file,
-                              const QDate& today, const TestWindowOfRow& windows) {
+                              const QDate& today) {
     const DeletionLogReading log = readDeletionLog(deletionLogPath(desk.storeFile));
-    return saveExport(desk, file, registerWorkbook(states, log, today, windows));
+    return saveExport(desk, file,
+                      registerWorkbook(states, log, today, testWindowsOf(states, today)));
 }

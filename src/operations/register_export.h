@@ -20,6 +20,7 @@ bool exportRegisterAsCsv(RegisterDesk& desk, const DueStateModel& states, const 
                          const QDate& today);
 
 // 导出为 Excel: the same for the register as an Excel workbook (register_workbook.h), with the
-// rows of the deletion log beside the store file on its second sheet.
+// rows of the deletion log beside the store file on its second sheet, and each row's test
+// window as the due states read it.
 bool exportRegisterAsWorkbook(RegisterDesk& desk, const DueStateModel& states, const QString& file,
-                              const QDate& today, const TestWindowOfRow& windows = {});
+                              const QDate& today);

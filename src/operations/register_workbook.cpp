@@ -291,6 +291,14 @@ private:
 
 } // namespace
 
+TestWindowOfRow testWindowsOf(const DueStateModel& states, const QDate& today) {
+    return [&states, today](int row) {
+        const TestWindow window = states.window(row, today);
+        return window.exists() ? WorkbookTestWindow{window.start(), window.end()}
+                               : WorkbookTestWindow{};
+    };
+}
+
 std::optional<QByteArray> registerWorkbook(const DueStateModel& states,
                                            const DeletionLogReading& log, const QDate& today,
                                            const TestWindowOfRow& windows) {

@@ -17,6 +17,8 @@ struct WorkbookTestWindow {
 };
 // Each row's test window, by its row in the table; no function gives no row a window.
 using TestWindowOfRow = std::function<WorkbookTestWindow(int row)>;
+// The windows that the due states follow, read against the day.
+TestWindowOfRow testWindowsOf(const DueStateModel& states, const QDate& today);
 
 // The register as an Excel workbook's bytes. Its first sheet, 试块登记表, holds a header row of
 // the list's column titles, 到期状态, 试验时间窗起 and 试验时间窗止, then every row in list

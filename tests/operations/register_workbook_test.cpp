@@ -245,6 +245,21 @@ TEST(RegisterWorkbook, WritesARowsTestWindowAsExcelDateTimes) {
     EXPECT_EQ(cellOf(sheet, 2, 8)[u"fill"_s].toString(), u"FFF8D7DC"_s);
 }
 
+// The export's windows are those the due states follow: molded at 9:00, 28 days, ±20 h.
+TEST(RegisterWorkbook, TakesEachRowsWindowFromTheDueStates) {
+    RecordTable table;
+    table.appendRows({row("1", gbk(u"1月5日")),
+                      {"2", "1", gbk(u"柱"), gbk(u"2025年12月8日"), "28", gbk(u"1月5日")}});
+    const DueStateModel states(table, kClock);
+    const QJsonObject sheet =
+        sheetOf(readBack(registerWorkbook(states, {}, kToday, testWindowsOf(states, kToday))), 0);
+    EXPECT_EQ(cellOf(sheet, 1, 7)[u"value"_s], u"2026-01-04 13:00:00"_s);
+    EXPECT_EQ(cellOf(sheet, 1, 8)[u"value"_s], u"2026-01-06 05:00:00"_s);
+    // No hour in the molding date: no window.
+    EXPECT_EQ(cellOf(sheet, 2, 7)[u"type"_s].toString(), u"n"_s);
+    EXPECT_EQ(cellOf(sheet, 2, 8)[u"type"_s].toString(), u"n"_s);
+}
+
 // Qt takes the desktop's locale at start, and the C library writes numbers in it: where that
 // is a decimal comma, the date-times must still be numbers that a spreadsheet reads.
 TEST(RegisterWorkbook, WritesItsDateTimesAsNumbersUnderALocaleWithADecimalComma) {
