@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
-void showModal(QMessageBox& box) {
+void showModal(QMessageBox& box, QWidget* focusAfter) {
     // Texts come from the register too; a specimen number must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     // A window manager need not hand the focus back when the box goes, so the window that
-    // had it before takes it back itself.
-    QWidget* active = QApplication::activeWindow();
+    // had it before takes it back itself. Right after a dialog closed no window has it yet,
+    // and the given window takes it.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    if (!active)
+        active = focusAfter;
     box.exec();
     if (active)
         active->activateWindow();
@@ -26,12 +30,12 @@ QString shownText(const QString& text) {
 
 } // namespace
 
-void showInfoBox(const QString& text, const QString& title) {
+void showInfoBox(const QString& text, const QString& title, QWidget* focusAfter) {
     QMessageBox box(QMessageBox::Information, title, shownText(text), QMessageBox::Ok);
-    showModal(box);
+    showModal(box, focusAfter);
 }
 
-bool askYesNoBox(const QString& text, const QString& title) {
+bool askYesNoBox(const QString& text, const QString& title, QWidget* focusAfter) {
     QMessageBox box(QMessageBox::Question, title, shownText(text),
                     QMessageBox::Yes | QMessageBox::No);
     // The words of the question, whatever language Qt's own buttons would speak.
@@ -39,6 +43,6 @@ bool askYesNoBox(const QString& text, const QString& title) {
     box.button(QMessageBox::No)->setText(QString::fromUtf16(u"否"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    showModal(box);
+    showModal(box, focusAfter);
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }

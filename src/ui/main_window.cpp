@@ -286,11 +286,11 @@ void MainWindow::markDueDateFromToday(bool fromToday) {
 }
 
 void MainWindow::showInfo(const QString& text, const QString& title) {
-    showInfoBox(text, title);
+    showInfoBox(text, title, this);
 }
 
 bool MainWindow::askYesNo(const QString& text, const QString& title) {
-    return askYesNoBox(text, title);
+    return askYesNoBox(text, title, this);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
