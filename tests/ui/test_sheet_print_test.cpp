@@ -2,8 +2,8 @@
 
 #include "artifacts.h"
 #include "fakes.h"
-#include "records/program_files.h"
 #include "lab_time_zone.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QFile>
