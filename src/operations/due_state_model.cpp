@@ -1,5 +1,6 @@
 #include "operations/due_state_model.h"
 
+#include "operations/degree_day_state.h"
 #include "operations/window_state.h"
 #include "records/gbk_text.h"
 
@@ -67,7 +68,13 @@ DueStateModel::RowReading& DueStateModel::rowReading(int row, const QDate& today
     if (!kept) {
         const RegisterLine line = table_.row(row);
         kept.emplace(reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate)),
-                     std::nullopt);
+                     std::nullopt, degreeDayRow(line, means_, today));
+        if (kept->degreeDay) {
+            const DegreeDayDue due =
+                degreeDayDue(*kept->degreeDay, line.cell(Column::DueDate), kept->due, today);
+            kept->due = due.reading;
+            kept->awaitingTemperature = due.awaitingTemperature;
+        }
     }
     return *kept;
 }
@@ -149,6 +156,18 @@ std::optional<WallSeconds> DueStateModel::nextWindowChange(WallSeconds now) cons
     return next;
 }
 
+std::optional<DegreeDayRow> DueStateModel::degreeDay(int row, const QDate& today) const {
+    if (row < 0 || row >= table_.rowCount())
+        return std::nullopt;
+    return rowReading(row, today).degreeDay;
+}
+
+void DueStateModel::setDailyMeans(DailyMeans means) {
+    means_ = std::move(means);
+    forget();
+    tellDueDatesChanged();
+}
+
 void DueStateModel::dayTurned() {
     forget();
     tellDueDatesChanged();
@@ -173,10 +192,17 @@ QVariant DueStateModel::data(const QModelIndex& index, int role) const {
             return static_cast<int>(state(index.row(), now()));
         if (role == TestWindowRole)
             return QVariant::fromValue(window(index.row(), today()));
+        if (role == AwaitingTemperatureRole)
+            return rowReading(index.row(), today()).awaitingTemperature;
         if (role == Qt::ToolTipRole) {
             const WallSeconds moment = now();
             const QDate day = wallDate(moment);
             RowReading& read = rowReading(index.row(), day);
+            if (read.awaitingTemperature)
+                return degreeDayTip(*read.degreeDay, day);
+            if (read.degreeDay)
+                return fromGbk(dueStateTip(read.due, day)) + u'\n' +
+                       degreeDayTip(*read.degreeDay, day);
             return fromGbk(dueStateTip(read.due, day) + '\n' +
                            testWindowTip(windowOf(index.row(), read), moment));
         }

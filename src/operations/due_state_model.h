@@ -1,7 +1,9 @@
 #pragma once
 
+#include "dates/degree_day_count.h"
 #include "dates/test_window.h"
 #include "interfaces/clock.h"
+#include "operations/degree_day_rows.h"
 #include "operations/due_state.h"
 #include "records/record_table.h"
 
@@ -15,7 +17,9 @@
 // window), TestWindowRole and, as its tooltip, the state and the window in words; the counts
 // of 今日到期's tooltip, the printed sheet and the export read the same states and windows.
 // A row is read once a day: what was read is kept until the table changes where a due state
-// or a window comes from (rows, the molding date, the age, the due date) or the day turns.
+// or a window comes from (rows, the molding date, the age, the due date), the day turns or the
+// temperatures change. A same-condition row (an age in ℃·d) is read by its count of the
+// temperatures (degree_day_state.h); its tooltip gives the count in words, and it has no window.
 class DueStateModel : public QIdentityProxyModel {
     Q_OBJECT
 
@@ -25,6 +29,9 @@ public:
         DueStateRole = RecordTable::GbkRole + 1,
         // The row's TestWindow.
         TestWindowRole,
+        // A bool: a same-condition row whose sum stopped at a day without a mean, not due
+        // until it is entered.
+        AwaitingTemperatureRole,
     };
 
     DueStateModel(RecordTable& table, const Clock& clock, QObject* parent = nullptr);
@@ -43,6 +50,10 @@ public:
     DueCounts counts(WallSeconds now) const;
     // The next moment after `now` at which a window opens or closes.
     std::optional<WallSeconds> nextWindowChange(WallSeconds now) const;
+    // The count of a same-condition row; none for a row whose age is in days.
+    std::optional<DegreeDayRow> degreeDay(int row, const QDate& today) const;
+    // The daily means that same-condition rows are counted by: every state is read again.
+    void setDailyMeans(DailyMeans means);
     // Tells the views that every due state may have changed, when the day has turned.
     void dayTurned();
     // Tells the views that the due states may have changed, when a window has opened or closed.
@@ -64,6 +75,8 @@ private:
         // Read when first asked for: most rows of a large register are due too far from
         // today for their windows to move their states.
         std::optional<TestWindow> window;
+        std::optional<DegreeDayRow> degreeDay;
+        bool awaitingTemperature = false;
     };
     RowReading& rowReading(int row, const QDate& today) const;
     const TestWindow& windowOf(int row, RowReading& read) const;
@@ -72,4 +85,5 @@ private:
     void tellDueDatesChanged();
 
     mutable std::vector<std::optional<RowReading>> readings_;
+    DailyMeans means_;
 };

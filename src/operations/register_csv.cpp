@@ -46,6 +46,11 @@ void appendLine(QByteArray& csv, const CsvLine& fields) {
     csv += "\r\n";
 }
 
+// A same-condition row's state is its sum so far: 同条件 已累计 412.5℃·d.
+QByteArray degreeDayStateWords(const DegreeDayRow& row) {
+    return toGbk(u"同条件 已累计 ") + tenthsText(row.count.sumTenths) + toGbk(u"℃·d");
+}
+
 } // namespace
 
 QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
@@ -63,7 +68,9 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     std::copy(titles.begin(), titles.end(), line.begin());
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
-        const QByteArray state = dueStateWords(states.reading(row, today), today);
+        const std::optional<DegreeDayRow> degreeDay = states.degreeDay(row, today);
+        const QByteArray state = degreeDay ? degreeDayStateWords(*degreeDay)
+                                           : dueStateWords(states.reading(row, today), today);
         const TestWindow window = states.window(row, today);
         const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
         const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";

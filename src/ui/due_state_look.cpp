@@ -19,6 +19,20 @@ DueStateLook dueStateLook(DueState state) {
     return {QColor(Qt::black), false, DueMark::None};
 }
 
+namespace {
+
+// A sum stopped at a missing day: grey and slanted, a date not to be trusted until the day's
+// temperature is entered. The grey keeps a contrast of at least 4.5:1 on both stripes.
+QVariant awaitingTemperatureLook(int role) {
+    if (role == Qt::ForegroundRole)
+        return QColor(96, 96, 96);
+    QFont slanted;
+    slanted.setItalic(true);
+    return slanted;
+}
+
+} // namespace
+
 QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     if (index.column() != columnIndex(Column::DueDate) ||
         (role != Qt::ForegroundRole && role != Qt::FontRole))
@@ -26,6 +40,8 @@ QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     const QVariant state = DueStateModel::data(index, DueStateRole);
     if (!state.isValid())
         return {};
+    if (DueStateModel::data(index, AwaitingTemperatureRole).toBool())
+        return awaitingTemperatureLook(role);
     const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()));
     if (role == Qt::ForegroundRole)
         return look.colour;

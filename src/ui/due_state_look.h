@@ -19,7 +19,8 @@ struct DueStateLook {
 DueStateLook dueStateLook(DueState state);
 
 // The due states as the list shows them: the due-date column also answers the colour and the
-// weight of its state's look; the delegate draws the mark.
+// weight of its state's look; the delegate draws the mark. A same-condition row waiting for a
+// missing day's temperature is drawn grey and slanted, without a mark.
 class DueStateLookModel : public DueStateModel {
     Q_OBJECT
 

@@ -209,8 +209,10 @@ void MainWindow::buildListMenu() {
     };
     addMenuAction(u"恢复已删除的试块…", QKeySequence(),
                   [this] { restoreFromDeletionLog(desk_, this); });
-    addMenuAction(u"日平均温度…", QKeySequence(),
-                  [this] { editDailyTemperatures(desk_, temperatures_, this); });
+    addMenuAction(u"日平均温度…", QKeySequence(), [this] {
+        editDailyTemperatures(desk_, temperatures_, this);
+        dueStates_.setDailyMeans(dailyMeans(temperatures_.record));
+    });
     addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         previewTestSheet(testSheet(dueStates_, dueStates_.now()), desk_.storeFile, *this, this);
     });
@@ -241,6 +243,7 @@ void MainWindow::buildListMenu() {
 void MainWindow::onMainWindowCreated() {
     startupLoad(desk_);
     loadTemperatureBook(temperatures_, desk_.storeFile, *this);
+    dueStates_.setDailyMeans(dailyMeans(temperatures_.record));
     initMoldingDate(*this, DateTime::fromQDateTime(picker_->dateTime()));
     applyListBackground(*list_, QFileInfo(desk_.storeFile).absolutePath());
 }

@@ -80,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(Registers, RegisterCsv,
                              return info.param.name;
                          });
 
+// A same-condition row's state is its sum so far, with no window; the row beside it, an age in
+// days due today, keeps its words and its window.
+TEST(RegisterCsvDegreeDays, SaysTheSumSoFarAndGivesNoWindow) {
+    useLabTimeZone();
+    RecordTable table;
+    table.appendRows(
+        {{"1", "1", gbk(u"板"), gbk(u"2025年12月20日9时0分"), gbk(u"600℃·d"), gbk(u"约1月12日")},
+         row("2", "A", gbk(u"1月5日"))});
+    const FixedClock clock{{2026, 1, 5, 10, 30, 0}};
+    DueStateModel states(table, clock);
+    DailyMeans means;
+    // 16 days at 12.5 ℃, 20 December to 4 January.
+    for (QDate day(2025, 12, 20); day < QDate(2026, 1, 5); day = day.addDays(1))
+        means[day] = 125;
+    states.setDailyMeans(means);
+    const QByteArray csv = registerCsv(states, clock.now.date());
+    EXPECT_EQ(csv,
+              kHeader +
+                  gbk(u"1,1,板,2025年12月20日9时0分,600℃·d,约1月12日,同条件 已累计 200.0℃·d,,\r\n"
+                      u"2,1,A,2025年12月8日9时0分,28,1月5日,今天到期,2026-01-04 13:00,"
+                      u"2026-01-06 05:00\r\n"))
+        << fromGbk(csv).toStdString();
+}
+
 // A cell as the export writes it, in whichever of the six columns it stands.
 struct FieldCase {
     const char* name;

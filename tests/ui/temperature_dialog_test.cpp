@@ -4,8 +4,10 @@
 #include "ui/temperature_dialog.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +116,33 @@ TEST_F(TemperatureDialogTest, TypingTheMissingDayWritesItAndTheDueDateItComplete
                                   u"2026年2月26日 25.0 2时20.0 8时25.0 14时30.0 20时25.0\r\n"
                                   u"2026年2月27日 25.0\r\n")));
     EXPECT_TRUE(boxes.seen.isEmpty());
+}
+
+// The estimate 约3月1日 has passed, but 26 February is missing: the list tells which day, draws
+// the row as waiting, not overdue, and once the day is typed shows the day the total was reached.
+TEST_F(TemperatureDialogTest, TheDueDateTipTellsTheMissingDayUntilItIsTyped) {
+    openShown();
+    const QModelIndex due = list()->model()->index(0, columnIndex(Column::DueDate));
+    const auto tip = [&] {
+        const QPoint at = list()->visualRect(due).center();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list()->viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tip(), u"缺 2月26日 的日平均温度，累计停在前一天。"
+                     u"已累计 525.0℃·d，还差 75.0℃·d，约 0 天"_s);
+    EXPECT_EQ(static_cast<DueState>(due.data(DueStateModel::DueStateRole).toInt()),
+              DueState::Later);
+    EXPECT_EQ(due.data(Qt::ForegroundRole).value<QColor>(), QColor(96, 96, 96));
+    EXPECT_TRUE(due.data(Qt::FontRole).value<QFont>().italic());
+
+    onOpen = [&] { typeInto(rowOf(26), TemperatureDaysModel::MeanColumn, u"25"_s); };
+    openDialog();
+    EXPECT_EQ(tip(), u"已逾期 2 天（2026年2月28日）\n"
+                     u"已累计 600.0℃·d，2月28日 达到 600.0℃·d（第 24 天）"_s);
+    EXPECT_EQ(static_cast<DueState>(due.data(DueStateModel::DueStateRole).toInt()),
+              DueState::Overdue);
 }
 
 TEST_F(TemperatureDialogTest, TheStartTellsOnceOfALineItCannotReadAndKeepsIt) {
