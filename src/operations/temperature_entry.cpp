@@ -1,6 +1,7 @@
 #include "operations/temperature_entry.h"
 
 #include "operations/degree_day_rows.h"
+#include "records/store_messages.h"
 
 #include <QDir>
 #include <QStringList>
@@ -62,7 +63,8 @@ bool enterDailyMean(RegisterDesk& desk, TemperatureBook& book, const Temperature
     const SaveOutcome saved = saveTemperatureFile(book.file, changed);
     if (!saved.written) {
         desk.informer.notify(
-            aboutFile(u"无法保存日平均温度记录："_s, book.file, u"这次录入的温度没有写入文件。"_s));
+            aboutFile(u"无法保存日平均温度记录："_s, book.file, u"这次录入的温度没有写入文件。"_s) +
+            saveObstacleText(book.file, saved.obstacle));
         return false;
     }
     book.record = std::move(changed);

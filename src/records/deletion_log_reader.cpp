@@ -2,6 +2,7 @@
 
 #include "records/record_store.h"
 #include "records/text_encoding.h"
+#include "records/text_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,7 @@ void appendLines(std::vector<Line>& lines, QByteArrayView text, QByteArrayView e
 
 // Where the deletions begin that the program appended after an editor saved the log again:
 // at the line end that the program writes before a heading, followed by the heading's date
-// in GBK. Text in UTF-8 or UTF-16, or with bare line feeds, never holds that. -1 where no
+// in GBK. Text in UTF-8 or UTF-16, or with bare line ends, never holds that. -1 where no
 // deletion follows.
 qsizetype appendedStart(QByteArrayView text) {
     for (qsizetype end = text.indexOf(kLineEnd); end >= 0; end = text.indexOf(kLineEnd, end + 1)) {
@@ -78,7 +79,7 @@ qsizetype appendedStart(QByteArrayView text) {
 }
 
 // The log's lines, each deletion read in the encoding and with the line ends it was written
-// in: first what an editor may have saved again (in UTF-8, UTF-16 or with bare line feeds,
+// in: first what an editor may have saved again (in UTF-8, UTF-16 or with bare line ends,
 // decoded into converted as the store file would be), then what the program appended since,
 // GBK with "\r\n". The log's bytes are only read.
 std::vector<Line> logLines(QByteArrayView bytes, QByteArray& converted) {
@@ -88,7 +89,7 @@ std::vector<Line> logLines(QByteArrayView bytes, QByteArray& converted) {
     converted = gbkTextFrom(edited, encoding);
     const QByteArrayView text = encoding == TextEncoding::Gbk ? edited : converted;
     std::vector<Line> lines;
-    appendLines(lines, text, text.contains(kLineEnd) ? kLineEnd : "\n");
+    appendLines(lines, text, lineEndOf(text));
     if (appended < 0)
         return lines;
     QByteArrayView rest = bytes.sliced(appended);

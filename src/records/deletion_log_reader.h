@@ -53,9 +53,9 @@ struct DeletionLogContent {
 };
 
 // The log's bytes read whole. An editor may have saved the log again in UTF-8 or UTF-16 or
-// with bare line feeds, and the program may have appended deletions since, in GBK with "\r\n":
-// each part is read as it was written. In each, lines end in "\r\n", or, where it holds not
-// one, in a bare line feed, and the text is decoded as the store file's would be; lines are
+// with bare line feeds or carriage returns, and the program may have appended deletions since,
+// in GBK with "\r\n": each part is read as it was written. In each, the line ends and the
+// encoding are told as the store file's are (text_lines.h, text_encoding.h); lines are
 // numbered as an editor counts them.
 DeletionLogContent parseDeletionLog(QByteArrayView bytes);
 

@@ -13,6 +13,14 @@ namespace {
 
 constexpr QLatin1String kCopySuffix(".found");
 
+} // namespace
+
+bool isFoundCopyName(const QString& name, const QString& storeName, Qt::CaseSensitivity cs) {
+    return name.startsWith(storeName + u'.', cs) && name.endsWith(kCopySuffix, cs);
+}
+
+namespace {
+
 // A copy made earlier from the same bytes: only names of copies are looked at, and only those
 // of the same size are read.
 QString keptCopyOf(const QDir& directory, const QString& storeName, QByteArrayView bytes) {

@@ -24,6 +24,10 @@ struct FoundCopy {
     QString path;
 };
 
+// Whether a file of that name in the store file's folder is such a copy: the store file's name, a
+// dot, anything, and ".found".
+bool isFoundCopyName(const QString& name, const QString& storeName, Qt::CaseSensitivity cs);
+
 // Keeps bytes, the store file as it was read, beside it: finds a copy that holds them already,
 // or writes a new one with the care of a save, never over another file.
 FoundCopy keepFoundCopy(const QString& storeFile, QByteArrayView bytes, const DateTime& foundAt);

@@ -1,8 +1,9 @@
 #include "records/lab_calendar_file.h"
 
-#include "records/editor_text.h"
 #include "records/gbk_text.h"
 #include "records/safe_save.h"
+#include "records/text_encoding.h"
+#include "records/text_lines.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,7 +290,7 @@ QList<int> LabCalendarText::unreadableLineNumbers() const {
 
 LabCalendarText parseLabCalendar(QByteArrayView fileBytes) {
     LabCalendarText read;
-    const QByteArray text = editorTextAsGbk(fileBytes);
+    const QByteArray text = textAsGbk(fileBytes);
     for (const QByteArrayView bytes : editorLines(text)) {
         read.lines.append(readLine(bytes));
         apply(read.lines.constLast(), read.calendar);

@@ -1,7 +1,11 @@
 #include "records/program_files.h"
 
 #include "records/deletion_log.h"
+#include "records/found_copy.h"
+#include "records/lab_calendar_file.h"
 #include "records/register_lock.h"
+#include "records/safe_save.h"
+#include "records/temperature_record.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,17 +46,19 @@ bool isProgramFile(const QString& path, const QString& storeFile) {
     const QString target = realPath(path);
     const QFileInfo store(storeFile);
     const QString folder = store.absolutePath();
-    // The names as the program writes them (record_store.cpp, found_copy.cpp, list_background.cpp).
-    const QString ownFiles[] = {storeFile, registerLockPath(storeFile), storeFile + u".saving"_s,
-                                deletionLogPath(storeFile), QDir(folder).filePath(u"1.bmp"_s)};
-    for (const QString& own : ownFiles)
+    // The names from where the program writes them.
+    const QString savedWhole[] = {storeFile, labCalendarPath(storeFile),
+                                  temperatureRecordPath(storeFile)};
+    QStringList ownFiles = {registerLockPath(storeFile), deletionLogPath(storeFile),
+                            QDir(folder).filePath(kListPictureName)};
+    for (const QString& file : savedWhole)
+        ownFiles << file << unfinishedSavePath(file);
+    for (const QString& own : std::as_const(ownFiles))
         if (samePath(target, realPath(own)))
             return true;
     const QFileInfo written(target);
-    const QString name = written.fileName();
-    const QString copyStart = store.fileName() + u'.';
     return samePath(written.absolutePath(), realPath(folder)) &&
-           name.startsWith(copyStart, kFileNameCase) && name.endsWith(u".found"_s, kFileNameCase);
+           isFoundCopyName(written.fileName(), store.fileName(), kFileNameCase);
 }
 
 QString programFileRefusal(const QString& path) {

@@ -1,25 +1,17 @@
 #include "records/record_store.h"
 
 #include "records/disk_sync.h"
-#include "records/files_logging.h"
 #include "records/gbk_text.h"
 #include "records/split_text.h"
 #include "records/text_encoding.h"
+#include "records/text_lines.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Added to the store file's name for the new version that a save writes before the rename.
-constexpr QLatin1String kUnfinishedSuffix(".saving");
-
-} // namespace
 
 QString programDirectory() {
     return QCoreApplication::applicationDirPath();
@@ -79,79 +71,10 @@ bool endsInCutCharacter(QByteArrayView line) {
     return at > line.size();
 }
 
-// A store file that is a link to another file is saved where the link leads, so that the
-// link stays.
-QString linkTarget(const QString& path) {
-    QString target = path;
-    for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
-        target = QFileInfo(target).symLinkTarget();
-    return target;
-}
-
 } // namespace
 
 SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
-    const QString path = linkTarget(storeFile);
-    const QFileInfo former(path);
-    const bool replacing = former.exists();
-    // A folder, a pipe or a device in the register's place is no register to write over.
-    if (replacing && !former.isFile())
-        return {.obstacle = SaveOutcome::StoreNotAFile};
-    const QByteArray bytes = table.storeText();
-    const QString unfinished = path + kUnfinishedSuffix;
-    // The new version is written under a name of the program's own, so that a save cut
-    // short leaves nothing but that name, which the next save or start removes.
-    removeOrLog(unfinished);
-    // A register made read-only is kept as it is, although the directory would let a new
-    // version be renamed over it.
-    if (replacing && !former.isWritable())
-        return {};
-    QFile file(unfinished);
-    // Never through a link: the new file is created here or not at all.
-    if (!file.open(QIODevice::NewOnly)) {
-        // A lab may keep the program in a folder that only the register file is writable
-        // in: writing that file in place keeps the entry, where refusing would lose it. A
-        // crash part-way could leave it cut short.
-        if (QFileInfo(former.absolutePath()).isWritable()) {
-            // What holds the name was not removed above, so it is no leftover of a save: the
-            // user is told of it, to move it.
-            const QFileInfo inTheWay(unfinished);
-            if (inTheWay.exists() || inTheWay.isSymLink())
-                return {.obstacle = SaveOutcome::UnfinishedSaveInTheWay};
-            return {};
-        }
-        QFile inPlace(path);
-        if (!replacing || !inPlace.open(QIODevice::WriteOnly))
-            return {};
-        const bool written = inPlace.write(bytes) == bytes.size() && inPlace.flush();
-        return {
-            .written = written, .synced = written && syncFileData(inPlace), .cutShort = !written};
-    }
-    // The new version keeps who may read and write the register: its owner, group and
-    // others bits, not what the running user happens to be allowed.
-    if (replacing)
-        file.setPermissions(former.permissions() &
-                            ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
-    // The data reaches the disk before the rename, and the rename before the save counts
-    // as done: after a power cut the former version could otherwise come back, or an
-    // empty file.
-    const bool synced = file.write(bytes) == bytes.size() && syncFileData(file);
-    file.close();
-    if (!synced || !replaceFile(unfinished, path)) {
-        removeOrLog(unfinished);
-        return {};
-    }
-    return {.written = true, .synced = syncDirectory(former.absolutePath())};
-}
-
-QString unfinishedSavePath(const QString& storeFile) {
-    return linkTarget(storeFile) + kUnfinishedSuffix;
-}
-
-void removeUnfinishedSave(const QString& storeFile) {
-    // One that stays does no harm: nothing reads it, and a save replaces it or, where the
-    // folder takes no new file, writes the store file in place.
-    removeOrLog(unfinishedSavePath(storeFile));
+    return saveFileBytes(storeFile, table.storeText());
 }
 
 bool readRegisterFile(const QString& path, QByteArray& bytes) {
@@ -178,14 +101,9 @@ ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table) {
     found.utf16BigEndian = encoding == TextEncoding::Utf16BigEndian;
     const QByteArray converted = gbkTextFrom(bytes, encoding);
     const QByteArrayView text = encoding == TextEncoding::Gbk ? bytes : converted;
-    // An editor or a copy that converted the line ends leaves not one "\r\n"; a file that
-    // holds one keeps it as its only line end. Without a line feed, a carriage return ends a
-    // line.
-    found.bareLineFeeds = text.contains('\n') && !text.contains(kLineEnd);
-    found.bareCarriageReturns = !text.contains('\n') && text.contains('\r');
-    const QByteArrayView lineEnd = found.bareLineFeeds         ? QByteArrayView("\n")
-                                   : found.bareCarriageReturns ? QByteArrayView("\r")
-                                                               : kLineEnd;
+    const QByteArrayView lineEnd = lineEndOf(text);
+    found.bareLineFeeds = lineEnd == "\n";
+    found.bareCarriageReturns = lineEnd == "\r";
 
     // Lines are only looked at, not kept: only the cells are copied out of the text.
     QList<QByteArrayView> lines = splitText(text, lineEnd);

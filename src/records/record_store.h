@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/record_table.h"
+#include "records/safe_save.h"
 
 #include <QString>
 
@@ -10,40 +11,9 @@
 QString programDirectory();
 QString storePath();
 
-// What a save achieved: whether the file now holds the table, and whether the system has
-// also confirmed that the new content is on the disk, where a power cut cannot undo it.
-struct SaveOutcome {
-    bool written = false;
-    bool synced = false;
-    // Not written, and the file may now hold only part of the table: a save in place that
-    // failed part-way.
-    bool cutShort = false;
-    // Not written: the user answered no when asked whether to replace the file.
-    bool declined = false;
-    // What stood in the way when nothing was written, where it is something the user can move.
-    enum Obstacle {
-        None,
-        // The store file, or what its link leads to, is no regular file: a folder, a pipe, a
-        // device. It is never written or replaced.
-        StoreNotAFile,
-        // The name the new version is written under is taken by a folder, or by a file that the
-        // save could not remove.
-        UnfinishedSaveInTheWay,
-    };
-    Obstacle obstacle = None;
-    explicit operator bool() const { return written && synced; }
-};
-
-// Replaces the file whole and atomically: afterwards it holds either its former content
-// or the table's, never a mixture. Where the directory takes no new file but the file
-// itself may be written, the file is written in place instead, which a crash part-way
-// could leave cut short. Only a regular file is replaced, or a missing one created.
+// The table's store text, saved as every file beside it is (saveFileBytes): afterwards the file
+// holds either its former content or the table's, never a mixture.
 SaveOutcome saveRegister(const QString& path, const RecordTable& table);
-
-// Where a save writes the new version before renaming it over the store file. A crash
-// before the rename leaves it there; no other program's file has this name.
-QString unfinishedSavePath(const QString& storeFile);
-void removeUnfinishedSave(const QString& storeFile);
 
 // What another program had made of the store file's text. Its rows are read all the same,
 // and the next save writes the file in the store's own form again.

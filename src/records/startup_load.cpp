@@ -1,13 +1,17 @@
 #include "records/startup_load.h"
 
 #include "records/found_copy.h"
+#include "records/lab_calendar_file.h"
 #include "records/record_store.h"
 #include "records/record_table.h"
 #include "records/store_messages.h"
+#include "records/temperature_record.h"
 
 void startupLoad(RegisterDesk& desk) {
     // Nothing else removes what a save cut short by a crash left beside the store file.
-    removeUnfinishedSave(desk.storeFile);
+    for (const QString& file :
+         {desk.storeFile, labCalendarPath(desk.storeFile), temperatureRecordPath(desk.storeFile)})
+        removeUnfinishedSave(file);
     desk.table.clearRows();
     QByteArray bytes;
     const bool readable = readRegisterFile(desk.storeFile, bytes);

@@ -14,22 +14,6 @@ QString aboutFile(const QString& what, const QString& file, const QString& meani
     return what + u"\r\n"_s + QDir::toNativeSeparators(file) + u"\r\n"_s + meaning;
 }
 
-// Why nothing could be written, where the save knows a cause that the user can remove.
-QString obstacleText(const QString& storeFile, SaveOutcome::Obstacle obstacle) {
-    switch (obstacle) {
-    case SaveOutcome::StoreNotAFile:
-        return u"\r\n原因：它不是普通文件（而是文件夹、管道或设备），本程序不会写入或替换它。"_s;
-    case SaveOutcome::UnfinishedSaveInTheWay:
-        return u"\r\n原因：保存时要先写入新文件\r\n"_s +
-               QDir::toNativeSeparators(unfinishedSavePath(storeFile)) +
-               u"\r\n但这个名字已被一个文件夹（或本程序无法删除的文件）占用，"
-               u"它不是本程序留下的。请移走或删除它，然后再保存一次。"_s;
-    case SaveOutcome::None:
-        break;
-    }
-    return {};
-}
-
 // The end of every question before a save replaces a store file that is kept nowhere else.
 const QString kReplaceOrNot =
     u"\r\n\r\n要保存并替换原来的文件吗？\r\n"
@@ -38,9 +22,24 @@ const QString kReplaceOrNot =
 
 } // namespace
 
+QString saveObstacleText(const QString& file, SaveOutcome::Obstacle obstacle) {
+    switch (obstacle) {
+    case SaveOutcome::StoreNotAFile:
+        return u"\r\n原因：它不是普通文件（而是文件夹、管道或设备），本程序不会写入或替换它。"_s;
+    case SaveOutcome::UnfinishedSaveInTheWay:
+        return u"\r\n原因：保存时要先写入新文件\r\n"_s +
+               QDir::toNativeSeparators(unfinishedSavePath(file)) +
+               u"\r\n但这个名字已被一个文件夹（或本程序无法删除的文件）占用，"
+               u"它不是本程序留下的。请移走或删除它，然后再保存一次。"_s;
+    case SaveOutcome::None:
+        break;
+    }
+    return {};
+}
+
 QString saveFailedMessage(const QString& storeFile, SaveOutcome::Obstacle obstacle) {
     return aboutFile(kCannotSave, storeFile, u"这次更改没有写入文件，程序关闭后将会丢失。"_s) +
-           obstacleText(storeFile, obstacle);
+           saveObstacleText(storeFile, obstacle);
 }
 
 QString saveCutShortMessage(const QString& storeFile) {
@@ -55,7 +54,7 @@ QString deletionNotSavedMessage(const QString& storeFile, bool reloaded,
     return aboutFile(kCannotSave, storeFile,
                      u"这次删除没有写入文件，文件中仍有被删除的记录"_s +
                          (reloaded ? u"；列表已按文件重新显示，它们又回到了列表中。"_s : u"。"_s)) +
-           obstacleText(storeFile, obstacle);
+           saveObstacleText(storeFile, obstacle);
 }
 
 QString deletionCutShortMessage(const QString& storeFile) {

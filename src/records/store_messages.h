@@ -8,6 +8,10 @@
 // What the user is told when the store file lets the register down, naming the file,
 // and why an entry that the file could not carry is refused. Each says what is true of the
 // file and the list at that moment.
+// Why a save of the file wrote nothing, where the save knows a cause that the user can remove
+// (a folder, a pipe or a device in its place; a folder where the new version goes), on lines of
+// its own that follow a message about the file; empty otherwise.
+QString saveObstacleText(const QString& file, SaveOutcome::Obstacle obstacle);
 // Nothing was written; the obstacle, when known, is named with what to do about it.
 QString saveFailedMessage(const QString& storeFile,
                           SaveOutcome::Obstacle obstacle = SaveOutcome::None);

@@ -1,7 +1,8 @@
 #include "records/temperature_record.h"
 
-#include "records/side_file_text.h"
-#include "records/whole_file_save.h"
+#include "records/safe_save.h"
+#include "records/text_encoding.h"
+#include "records/text_lines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -166,12 +167,13 @@ QByteArray temperatureLineText(const TemperatureDay& day) {
 TemperatureRecord TemperatureRecord::fromFileText(QByteArrayView bytes) {
     TemperatureRecord record;
     QList<QDate> seen;
-    for (const QByteArray& text : readSideFileLines(bytes)) {
+    const QByteArray text = textAsGbk(bytes);
+    for (const QByteArrayView lineText : editorLines(text)) {
         Line line;
-        line.text = text;
+        line.text = lineText.toByteArray();
         // An empty line is no day and nothing to tell.
-        if (!text.trimmed().isEmpty()) {
-            line.day = readLine(text);
+        if (!line.text.trimmed().isEmpty()) {
+            line.day = readLine(line.text);
             line.unread = !line.day || seen.contains(line.day->day);
             if (line.unread)
                 line.day.reset();
@@ -248,5 +250,5 @@ bool readTemperatureFile(const QString& path, TemperatureRecord& record) {
 }
 
 SaveOutcome saveTemperatureFile(const QString& path, const TemperatureRecord& record) {
-    return saveFileWhole(path, record.fileText());
+    return saveFileBytes(path, record.fileText());
 }

@@ -35,7 +35,8 @@ struct TemperatureDay {
 
 class TemperatureRecord {
 public:
-    // The file's text, in whatever form an editor left it (records/side_file_text.h).
+    // The file's text, in whatever form an editor left it (records/text_encoding.h,
+    // records/text_lines.h).
     static TemperatureRecord fromFileText(QByteArrayView bytes);
     // The lines as the file holds them in GBK, each ended by "\r\n": those read and not
     // changed, and those not read, byte for byte.

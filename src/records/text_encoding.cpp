@@ -48,3 +48,8 @@ QString unicodeTextFrom(QByteArrayView text, TextEncoding encoding) {
 QByteArray gbkTextFrom(QByteArrayView text, TextEncoding encoding) {
     return encoding == TextEncoding::Gbk ? QByteArray() : toGbk(unicodeTextFrom(text, encoding));
 }
+
+QByteArray textAsGbk(QByteArrayView text) {
+    const TextEncoding encoding = textEncoding(text);
+    return encoding == TextEncoding::Gbk ? text.toByteArray() : gbkTextFrom(text, encoding);
+}

@@ -1,5 +1,6 @@
 #include "ui/lab_calendar_dialog.h"
 
+#include "records/store_messages.h"
 #include "ui/modal_dialog.h"
 
 #include <QAbstractItemView>
@@ -205,10 +206,12 @@ bool editLabCalendar(const QString& calendarFile, const LabCalendarReading& read
     LabCalendarDialog dialog(reading.text.calendar, today, parent);
     if (execGivingFocusBack(dialog) != QDialog::Accepted)
         return false;
-    if (saveLabCalendar(calendarFile, reading, dialog.chosen()).written)
+    const SaveOutcome saved = saveLabCalendar(calendarFile, reading, dialog.chosen());
+    if (saved.written)
         return true;
     informer.notify(u"无法保存休息日与上班时间：\n"_s + QDir::toNativeSeparators(calendarFile) +
-                    u"\n该文件没有改动，试压时间仍按原来的休息日与上班时间计算。"_s);
+                    u"\n该文件没有改动，试压时间仍按原来的休息日与上班时间计算。"_s +
+                    saveObstacleText(calendarFile, saved.obstacle));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/list_background.h"
 
 #include "records/files_logging.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,7 @@
 #include <QPixmap>
 
 void applyListBackground(QAbstractItemView& list, const QString& directory) {
-    const QString path = directory + QDir::separator() + QStringLiteral("1.bmp");
+    const QString path = directory + QDir::separator() + kListPictureName;
     QFile picture(QStringLiteral(":/assets/list-background.bmp"));
     QFile file(path);
     // A folder that takes no new file, or another user's 1.bmp: the list shows what it finds.

@@ -90,6 +90,23 @@ TEST_F(DegreeDayDesk, AnUnreadableRecordIsNotWrittenOver) {
     EXPECT_EQ(informer.shown.size(), 1);
 }
 
+// Saved as the register is, the record is refused as the register would be, and the message
+// names what stands in the way.
+TEST_F(DegreeDayDesk, AFolderWhereTheNewVersionGoesIsNamedAndNothingChanges) {
+    const QByteArray before = book.record.fileText();
+    ASSERT_TRUE(QDir().mkdir(unfinishedSavePath(book.file)));
+    EXPECT_FALSE(enterDailyMean(desk, book, {QDate(2025, 12, 31), 250, std::nullopt}));
+    TemperatureRecord onDisk;
+    ASSERT_TRUE(readTemperatureFile(book.file, onDisk));
+    EXPECT_EQ(onDisk.fileText(), before);
+    EXPECT_EQ(book.record.fileText(), before);
+    EXPECT_EQ(dueCells()[0], gbk(u"约12月31日"));
+    ASSERT_EQ(informer.shown.size(), 1);
+    EXPECT_TRUE(
+        informer.shown[0].text.contains(QDir::toNativeSeparators(unfinishedSavePath(book.file))))
+        << informer.shown[0].text.toStdString();
+}
+
 struct TipCase {
     const char* name;
     int recordedDays;

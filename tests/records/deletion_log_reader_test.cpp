@@ -83,6 +83,11 @@ QByteArray lineFeeds(QByteArray text) {
     return text.replace("\r\n", "\n");
 }
 
+// As an old Mac editor saves it.
+QByteArray carriageReturns(QByteArray text) {
+    return text.replace("\r\n", "\r");
+}
+
 // What the program appends to a log that is not empty: a blank line, a heading, its rows.
 const QByteArray kAppended = "\r\n" + kDeleted + "\r\n" + row("D") + "\r\n";
 const QList<Entry> kThreeEntries = kTwoEntries + QList<Entry>{{kDeleted, false, {row("D")}}};
@@ -94,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"headings_and_their_rows", kTwoDeletions, kTwoEntries, {}},
         LogCase{
             "bare_line_feeds", QByteArray(kTwoDeletions).replace("\r\n", "\n"), kTwoEntries, {}},
+        LogCase{"bare_carriage_returns", carriageReturns(kTwoDeletions), kTwoEntries, {}},
         LogCase{"a_line_feed_in_a_cell_where_lines_end_in_crlf",
                 kDeleted + "\r\n" + row("A\nB") + "\r\n",
                 {{kDeleted, false, {row("A\nB")}}},
@@ -172,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                 lineFeeds(kTwoDeletions) + kAppended,
                 kThreeEntries,
                 {}},
+        LogCase{"carriage_returns_then_the_programs_deletion",
+                carriageReturns(kTwoDeletions) + kAppended,
+                kThreeEntries,
+                {}},
+        LogCase{"utf16_big_endian_with_carriage_returns_told_by_line",
+                "\xFE\xFF" + encoded(QStringEncoder::Utf16BE,
+                                     carriageReturns(kTwoDeletions + gbk(u"柱 28天\r\n"))),
+                kTwoEntries,
+                {{UnreadLines::NotARow, 7, 7}}},
         LogCase{"utf8_with_mark_then_the_programs_deletion",
                 "\xEF\xBB\xBF" + encoded(QStringEncoder::Utf8, kTwoDeletions) + kAppended,
                 kThreeEntries,

@@ -1,7 +1,9 @@
 #include "records/startup_load.h"
 
+#include "records/lab_calendar_file.h"
 #include "records/record_store.h"
 #include "records/store_messages.h"
+#include "records/temperature_record.h"
 
 #include "desk_fixture.h"
 #include "files_log_capture.h"
@@ -67,7 +69,9 @@ TEST_F(StartupLoad, UnreadableFileIsReportedOnceNamingIt) {
 TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
     writeFile("a---b---c---d---e---f\r\n");
     for (const QString& name :
-         {unfinishedSavePath(path()), dir.filePath("lq.vx.backup"), dir.filePath("lq.vx.AbCdEf")}) {
+         {unfinishedSavePath(path()), unfinishedSavePath(labCalendarPath(path())),
+          unfinishedSavePath(temperatureRecordPath(path())), dir.filePath("lq.vx.backup"),
+          dir.filePath("lq.vx.AbCdEf"), dir.filePath(u"休息日.txt.AbCdEf"_s)}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("g---h---i---j---k---l\r\n");
@@ -76,7 +80,7 @@ TEST_F(StartupLoad, RemovesWhatASaveCutShortLeftAndNothingElse) {
     EXPECT_EQ(table.rowCount(), 1);
     EXPECT_TRUE(informer.shown.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
-              (QStringList{"lq.vx", "lq.vx.AbCdEf", "lq.vx.backup"}));
+              (QStringList{"lq.vx", "lq.vx.AbCdEf", "lq.vx.backup", u"休息日.txt.AbCdEf"_s}));
 }
 
 // Five starts on one untouched file keep one copy of it; a copy never takes the place of
