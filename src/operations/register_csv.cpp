@@ -49,6 +49,8 @@ void appendLine(QByteArray& csv, const CsvLine& fields) {
 } // namespace
 
 QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
+    // The flag, as the list shows it at the moment of export.
+    const WallSeconds now = states.now();
     const RecordTable& table = states.table();
     std::array<QByteArray, kCsvFields> titles;
     for (const Column column : kColumns)
@@ -63,7 +65,9 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     std::copy(titles.begin(), titles.end(), line.begin());
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
-        const QByteArray state = dueStateWords(states.reading(row, today), today);
+        QByteArray state = dueStateWords(states.reading(row, today), today);
+        if (states.restDayAhead(row, now))
+            state += ' ' + toGbk(u"须在休息日试压");
         const TestWindow window = states.window(row, today);
         const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
         const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";

@@ -1,8 +1,8 @@
 #include "operations/register_export.h"
 
 #include "operations/register_csv.h"
-#include "records/program_files.h"
 #include "records/deletion_log.h"
+#include "records/program_files.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -19,6 +19,18 @@ DueStateLook dueStateLook(DueState state) {
     return {QColor(Qt::black), false, DueMark::None};
 }
 
+DueStateLook dueStateLook(DueState state, bool restDayAhead) {
+    if (restDayAhead)
+        return {QColor(0, 104, 112), true, DueMark::Diamond};
+    return dueStateLook(state);
+}
+
+DueStateLook dueStateLookOf(const QModelIndex& dueDateCell) {
+    const QVariant state = dueDateCell.data(DueStateModel::DueStateRole);
+    return dueStateLook(state.isValid() ? static_cast<DueState>(state.toInt()) : DueState::Later,
+                        dueDateCell.data(DueStateModel::RestDayAheadRole).toBool());
+}
+
 QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     if (index.column() != columnIndex(Column::DueDate) ||
         (role != Qt::ForegroundRole && role != Qt::FontRole))
@@ -26,7 +38,8 @@ QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     const QVariant state = DueStateModel::data(index, DueStateRole);
     if (!state.isValid())
         return {};
-    const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()));
+    const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()),
+                                           DueStateModel::data(index, RestDayAheadRole).toBool());
     if (role == Qt::ForegroundRole)
         return look.colour;
     if (!look.bold)

@@ -99,10 +99,9 @@ TEST_F(ListMenuTest, TheListsMenuEndsWithPrintTheExportsAndTheCalendarAndOpensOn
     EXPECT_EQ(items.mid(items.size() - 4),
               (QStringList{u"打印今日试压单…"_s, u"导出为 CSV…"_s, u"导出为 Excel…"_s,
                            u"休息日与上班时间…"_s}));
-    EXPECT_EQ(
-        shortcuts.mid(shortcuts.size() - 4),
-        (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys), QKeySequence(),
-                             QKeySequence()}));
+    EXPECT_EQ(shortcuts.mid(shortcuts.size() - 4),
+              (QList<QKeySequence>{QKeySequence(kPrintKeys), QKeySequence(kExportKeys),
+                                   QKeySequence(), QKeySequence()}));
     EXPECT_TRUE(firstActive);
     EXPECT_TRUE(dialogs.titles.isEmpty());
 }
