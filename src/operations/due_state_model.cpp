@@ -104,7 +104,8 @@ bool DueStateModel::restDayAheadOf(int row, RowReading& read, WallSeconds now) c
         today.daysTo(wallDate(window.startSeconds())) > kRestDayAheadDays)
         return false;
     if (!read.noWorkingHour)
-        read.noWorkingHour = workingHoursWithin(window.start(), window.end(), calendar_).isEmpty();
+        read.noWorkingHour =
+            !hasWorkingHourWithin(window.startSeconds(), window.endSeconds(), calendar_);
     return *read.noWorkingHour;
 }
 
