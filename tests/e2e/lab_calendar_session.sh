@@ -35,19 +35,21 @@ calendar_is() { cmp -s "$calendar" "$1"; }
 # The due-date column of the record list below its header, and the rest-day look's colour.
 readonly due_column=56x360+411+32 rest_day='#006870'
 shows_rest_day() {
-  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- | grep -qi "$rest_day"
+  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- >"$work/column.txt"
+  grep -qi "$rest_day" "$work/column.txt"
 }
 lacks_rest_day() { ! shows_rest_day; }
 screenshot_dialog() {
   import -window "$(box_titled "$dialog_title" | head -n1)" "$artifacts/lab-calendar-dialog.png"
 }
 
-# Right-click on the list, then down to the menu's fourth and last item; the dialog opens, the
-# active window, with today's date in the month.
+# Right-click on the list, then up from the first item round to the menu's last item (the
+# register's row enables the items between); the dialog opens, the active window, with today's
+# date in the month.
 open_calendar_dialog() {
   xdotool mousemove --window "$window" 200 300 click 3
   wait_until menu_open || fail "no context menu after a right-click"
-  xdotool key Down Down Down Return
+  xdotool key Up Return
   wait_until dialog_active || fail "no active \"$dialog_title\" dialog $1"
 }
 
