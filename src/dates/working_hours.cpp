@@ -17,3 +17,15 @@ QList<WorkingSpan> workingHoursWithin(const QDateTime& start, const QDateTime& e
     }
     return spans;
 }
+
+bool hasWorkingHourWithin(WallSeconds start, WallSeconds end, const LabCalendar& calendar) {
+    for (QDate day = wallDate(start); day <= wallDate(end); day = day.addDays(1)) {
+        if (!calendar.isWorkingDay(day))
+            continue;
+        const WallSeconds from = std::max(start, wallSeconds(day, calendar.opens));
+        const WallSeconds to = std::min(end, wallSeconds(day, calendar.closes));
+        if (from < to)
+            return true;
+    }
+    return false;
+}

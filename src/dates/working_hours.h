@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dates/test_window.h"
 #include "interfaces/lab_calendar.h"
 
 #include <QDateTime>
@@ -19,3 +20,8 @@ struct WorkingSpan {
 // whole window lies on rest days or outside the hours.
 QList<WorkingSpan> workingHoursWithin(const QDateTime& start, const QDateTime& end,
                                       const LabCalendar& calendar);
+
+// Whether any working hour falls within the window from start to end, as workingHoursWithin
+// finds them, on the wall clock's seconds: asked of every row near its due day whenever the
+// counts are read, it must not go through the time zone's rules.
+bool hasWorkingHourWithin(WallSeconds start, WallSeconds end, const LabCalendar& calendar);

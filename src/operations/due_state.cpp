@@ -174,5 +174,7 @@ QByteArray dueCountsTip(const DueCounts& counts) {
     return toGbk(u"今天到期 ") + integerText(counts.today) + toGbk(u" 个，已逾期 ") +
            integerText(counts.overdue) + toGbk(u" 个，三天内到期 ") + integerText(counts.soon) +
            toGbk(u" 个\n今天的试验时间窗已过 ") + integerText(counts.windowsClosed) +
-           toGbk(u" 个，两小时内关闭 ") + integerText(counts.closingSoon) + toGbk(u" 个");
+           toGbk(u" 个，两小时内关闭 ") + integerText(counts.closingSoon) +
+           toGbk(u" 个\n未来 7 天须在休息或下班时间试压 ") + integerText(counts.restDaysAhead) +
+           toGbk(u" 个");
 }

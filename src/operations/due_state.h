@@ -52,8 +52,11 @@ struct DueCounts {
     // close within the next two hours.
     int windowsClosed = 0;
     int closingSoon = 0;
+    // Rows whose window, within the next seven days, has no working hour.
+    int restDaysAhead = 0;
 };
 
 // 今天到期 N 个，已逾期 M 个，三天内到期 K 个, and under it
-// 今天的试验时间窗已过 X 个，两小时内关闭 Y 个.
+// 今天的试验时间窗已过 X 个，两小时内关闭 Y 个, and under that 未来 7 天须在休息或下班时间试压 Z
+// 个.
 QByteArray dueCountsTip(const DueCounts& counts);

@@ -2,6 +2,7 @@
 
 #include "operations/degree_day_state.h"
 #include "operations/window_state.h"
+#include "operations/working_hours_words.h"
 #include "records/gbk_text.h"
 
 #include <cstdlib>
@@ -17,6 +18,14 @@ constexpr WallSeconds kClosingSoon = 2 * 60 * 60;
 // keeps the state of its due date, whatever its window.
 bool windowCanMoveTheState(const DueReading& due, const QDate& today) {
     return due.state != DueState::NeverFound && std::abs(today.daysTo(due.date)) <= 2;
+}
+
+// A row due further ahead than the flag's week and the widest tolerance cannot be flagged.
+bool windowCanBeFlagged(const DueReading& due, const QDate& today) {
+    if (due.state == DueState::NeverFound)
+        return false;
+    const qint64 days = today.daysTo(due.date);
+    return days >= -2 && days <= DueStateModel::kRestDayAheadDays + 2;
 }
 
 } // namespace
@@ -93,6 +102,26 @@ DueState DueStateModel::stateOf(int row, RowReading& read, WallSeconds now) cons
     return followWindow(read.due, windowOf(row, read), now);
 }
 
+bool DueStateModel::restDayAheadOf(int row, RowReading& read, WallSeconds now) const {
+    const QDate today = wallDate(now);
+    if (!windowCanBeFlagged(read.due, today))
+        return false;
+    const TestWindow& window = windowOf(row, read);
+    if (!window.exists() || window.standAt(now) == TestWindow::Stand::Closed ||
+        today.daysTo(wallDate(window.startSeconds())) > kRestDayAheadDays)
+        return false;
+    if (!read.noWorkingHour)
+        read.noWorkingHour =
+            !hasWorkingHourWithin(window.startSeconds(), window.endSeconds(), calendar_);
+    return *read.noWorkingHour;
+}
+
+void DueStateModel::setLabCalendar(const LabCalendar& calendar) {
+    calendar_ = calendar;
+    forget();
+    tellDueDatesChanged();
+}
+
 DueReading DueStateModel::reading(int row, const QDate& today) const {
     if (row < 0 || row >= table_.rowCount())
         return {};
@@ -109,6 +138,19 @@ DueState DueStateModel::state(int row, WallSeconds now) const {
     if (row < 0 || row >= table_.rowCount())
         return DueState::NeverFound;
     return stateOf(row, rowReading(row, wallDate(now)), now);
+}
+
+QList<WorkingSpan> DueStateModel::workingHours(int row, const QDate& today) const {
+    const TestWindow found = window(row, today);
+    if (!found.exists())
+        return {};
+    return workingHoursWithin(found.start(), found.end(), calendar_);
+}
+
+bool DueStateModel::restDayAhead(int row, WallSeconds now) const {
+    if (row < 0 || row >= table_.rowCount())
+        return false;
+    return restDayAheadOf(row, rowReading(row, wallDate(now)), now);
 }
 
 DueCounts DueStateModel::counts(WallSeconds now) const {
@@ -130,6 +172,8 @@ DueCounts DueStateModel::counts(WallSeconds now) const {
         case DueState::NeverFound:
             break;
         }
+        if (restDayAheadOf(row, read, now))
+            ++counts.restDaysAhead;
         if (!windowCanMoveTheState(read.due, today) || !windowOf(row, read).exists())
             continue;
         const TestWindow& window = *read.window;
@@ -194,6 +238,8 @@ QVariant DueStateModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(window(index.row(), today()));
         if (role == AwaitingTemperatureRole)
             return rowReading(index.row(), today()).awaitingTemperature;
+        if (role == RestDayAheadRole)
+            return restDayAhead(index.row(), now());
         if (role == Qt::ToolTipRole) {
             const WallSeconds moment = now();
             const QDate day = wallDate(moment);
@@ -203,8 +249,13 @@ QVariant DueStateModel::data(const QModelIndex& index, int role) const {
             if (read.degreeDay)
                 return fromGbk(dueStateTip(read.due, day)) + u'\n' +
                        degreeDayTip(*read.degreeDay, day);
-            return fromGbk(dueStateTip(read.due, day) + '\n' +
-                           testWindowTip(windowOf(index.row(), read), moment));
+            const TestWindow& window = windowOf(index.row(), read);
+            QByteArray tip = dueStateTip(read.due, day) + '\n' + testWindowTip(window, moment);
+            // A window that has closed can no longer be planned for.
+            if (window.exists() && window.standAt(moment) != TestWindow::Stand::Closed)
+                tip += '\n' + workingHoursWords(
+                                  workingHoursWithin(window.start(), window.end(), calendar_), day);
+            return fromGbk(tip);
         }
     }
     return QIdentityProxyModel::data(index, role);

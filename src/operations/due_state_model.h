@@ -2,7 +2,9 @@
 
 #include "dates/degree_day_count.h"
 #include "dates/test_window.h"
+#include "dates/working_hours.h"
 #include "interfaces/clock.h"
+#include "interfaces/lab_calendar.h"
 #include "operations/degree_day_rows.h"
 #include "operations/due_state.h"
 #include "records/record_table.h"
@@ -32,9 +34,21 @@ public:
         // A bool: a same-condition row whose sum stopped at a day without a mean, not due
         // until it is entered.
         AwaitingTemperatureRole,
+        // A bool: the row's window opens within the next seven days, or is open, and has no
+        // working hour in the lab's calendar: someone must come in on a rest day or after hours.
+        RestDayAheadRole,
     };
 
+    // How far ahead a window with no working hour is flagged: a week, so that the lab can
+    // plan a tester.
+    static constexpr int kRestDayAheadDays = 7;
+
     DueStateModel(RecordTable& table, const Clock& clock, QObject* parent = nullptr);
+
+    // The lab's working days and hours, which the windows' working hours are read against;
+    // every state is read again.
+    void setLabCalendar(const LabCalendar& calendar);
+    const LabCalendar& labCalendar() const { return calendar_; }
 
     const RecordTable& table() const { return table_; }
     // Today by the clock: the day that views read the states against.
@@ -47,6 +61,10 @@ public:
     TestWindow window(int row, const QDate& today) const;
     // Where the row stands at the moment: its due date's state moved by its window.
     DueState state(int row, WallSeconds now) const;
+    // The parts of the row's window in which the lab works; empty without a window.
+    QList<WorkingSpan> workingHours(int row, const QDate& today) const;
+    // See RestDayAheadRole.
+    bool restDayAhead(int row, WallSeconds now) const;
     DueCounts counts(WallSeconds now) const;
     // The next moment after `now` at which a window opens or closes.
     std::optional<WallSeconds> nextWindowChange(WallSeconds now) const;
@@ -69,6 +87,7 @@ private:
 
     const RecordTable& table_;
     const Clock& clock_;
+    LabCalendar calendar_;
     mutable std::optional<DueStateReader> reader_;
     struct RowReading {
         DueReading due;
@@ -77,11 +96,14 @@ private:
         std::optional<TestWindow> window;
         std::optional<DegreeDayRow> degreeDay;
         bool awaitingTemperature = false;
+        // Whether the window has no working hour, read with the window's first flag.
+        std::optional<bool> noWorkingHour;
     };
     RowReading& rowReading(int row, const QDate& today) const;
     const TestWindow& windowOf(int row, RowReading& read) const;
     // The state of a row whose reading is kept.
     DueState stateOf(int row, RowReading& read, WallSeconds now) const;
+    bool restDayAheadOf(int row, RowReading& read, WallSeconds now) const;
     void tellDueDatesChanged();
 
     mutable std::vector<std::optional<RowReading>> readings_;

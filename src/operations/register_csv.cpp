@@ -54,6 +54,8 @@ QByteArray degreeDayStateWords(const DegreeDayRow& row) {
 } // namespace
 
 QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
+    // The flag, as the list shows it at the moment of export.
+    const WallSeconds now = states.now();
     const RecordTable& table = states.table();
     std::array<QByteArray, kCsvFields> titles;
     for (const Column column : kColumns)
@@ -69,8 +71,10 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
         const std::optional<DegreeDayRow> degreeDay = states.degreeDay(row, today);
-        const QByteArray state = degreeDay ? degreeDayStateWords(*degreeDay)
-                                           : dueStateWords(states.reading(row, today), today);
+        QByteArray state = degreeDay ? degreeDayStateWords(*degreeDay)
+                                     : dueStateWords(states.reading(row, today), today);
+        if (states.restDayAhead(row, now))
+            state += ' ' + toGbk(u"须在休息日试压");
         const TestWindow window = states.window(row, today);
         const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
         const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";

@@ -24,12 +24,15 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
     const RecordTable& table = states.table();
     struct Listed {
         QDate date;
-        // Where the window closes; none without a window.
+        // Where the window closes (where it opens, for the coming days' rows); none without a
+        // window.
         std::optional<WallSeconds> closes;
         SheetRow row;
     };
     QList<Listed> dueToday;
     QList<Listed> overdue;
+    // Coming days' rows whose window has no working hour, by where the window opens.
+    QList<Listed> restDays;
     for (int row = 0; row < table.rowCount(); ++row) {
         const DueReading reading = states.reading(row, today);
         const TestWindow window = states.window(row, today);
@@ -41,11 +44,21 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
             if (window.standAt(now) == TestWindow::Stand::Closed)
                 hours += toGbk(u" 已过");
         }
-        if (reading.state == DueState::Today || state == DueState::Today)
+        if (reading.state == DueState::Today || state == DueState::Today) {
+            if (window.exists() && window.standAt(now) != TestWindow::Stand::Closed) {
+                const QByteArray working =
+                    sheetWorkingHoursText(window, states.workingHours(row, today));
+                if (!working.isEmpty())
+                    hours += toGbk(u"（") + working + toGbk(u"）");
+            }
             dueToday.append({reading.date, closes, sheetRow(table, row, {}, hours)});
-        else if (state == DueState::Overdue)
+        } else if (state == DueState::Overdue) {
             overdue.append(
                 {reading.date, closes, sheetRow(table, row, dueStateWords(reading, today), hours)});
+        } else if (states.restDayAhead(row, now)) {
+            restDays.append({reading.date, window.startSeconds(),
+                             sheetRow(table, row, {}, sheetDatedWindowText(window))});
+        }
     }
     // The window that closes first, first; rows without one after them, in list order.
     std::stable_sort(dueToday.begin(), dueToday.end(), [](const Listed& a, const Listed& b) {
@@ -54,6 +67,8 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
     // The longest overdue first; rows of one day keep their list order.
     std::stable_sort(overdue.begin(), overdue.end(),
                      [](const Listed& a, const Listed& b) { return a.date < b.date; });
+    std::stable_sort(restDays.begin(), restDays.end(),
+                     [](const Listed& a, const Listed& b) { return *a.closes < *b.closes; });
     const auto rowsOf = [](const QList<Listed>& listed) {
         QList<SheetRow> rows;
         for (const Listed& row : listed)
@@ -67,16 +82,24 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
     for (const Column column : kColumns)
         sheet.columnTitles[columnIndex(column)] = toGbk(
             table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole).toString());
-    if (dueToday.isEmpty() && overdue.isEmpty()) {
+    if (dueToday.isEmpty() && overdue.isEmpty() && restDays.isEmpty()) {
         sheet.nothingListed = toGbk(u"今天没有到期的试块，也没有逾期的试块。");
     } else {
         sheet.sections.append(
             {toGbk(u"今天到期"), rowsOf(dueToday), toGbk(u"今天没有到期的试块。")});
         if (!overdue.isEmpty())
             sheet.sections.append({toGbk(u"已逾期（到期最早的在前）"), rowsOf(overdue), {}});
+        if (!restDays.isEmpty())
+            sheet.sections.append(
+                {toGbk(u"未来 7 天须在休息或下班时间试压（时间窗全在休息或下班时间）"),
+                 rowsOf(restDays),
+                 {}});
     }
     sheet.count = toGbk(u"共 ") + integerText(dueToday.size() + overdue.size()) +
                   toGbk(u" 个：今天到期 ") + integerText(dueToday.size()) + toGbk(u" 个，已逾期 ") +
                   integerText(overdue.size()) + toGbk(u" 个");
+    if (!restDays.isEmpty())
+        sheet.count += toGbk(u"；未来 7 天须在休息或下班时间试压 ") + integerText(restDays.size()) +
+                       toGbk(u" 个");
     return sheet;
 }

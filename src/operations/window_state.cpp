@@ -120,6 +120,34 @@ QByteArray sheetWindowText(const TestWindow& window) {
            integerText(wallDate(end).day()) + kDayChar + clockText(wallTime(end));
 }
 
+QByteArray sheetDatedWindowText(const TestWindow& window) {
+    if (!window.exists())
+        return {};
+    const QDate start = wallDate(window.startSeconds());
+    const QDate end = wallDate(window.endSeconds());
+    const QByteArray endDate =
+        start == end ? QByteArray() : monthDayText(end.month(), end.day()) + ' ';
+    return monthDayText(start.month(), start.day()) + ' ' +
+           clockText(wallTime(window.startSeconds())) + toGbk(u"–") + endDate +
+           clockText(wallTime(window.endSeconds()));
+}
+
+QByteArray sheetWorkingHoursText(const TestWindow& window, const QList<WorkingSpan>& spans) {
+    if (!window.exists())
+        return {};
+    if (spans.isEmpty())
+        return toGbk(u"无上班时间");
+    if (spans.size() == 1 && spans.front().start == window.start() &&
+        spans.front().end == window.end())
+        return {};
+    const bool acrossDays = wallDate(window.startSeconds()) != wallDate(window.endSeconds());
+    QList<QByteArray> parts;
+    for (const WorkingSpan& span : spans)
+        parts.append((acrossDays ? integerText(span.start.date().day()) + kDayChar : QByteArray()) +
+                     clockText(span.start.time()) + toGbk(u"–") + clockText(span.end.time()));
+    return toGbk(u"可试 ") + parts.join(toGbk(u"、"));
+}
+
 QByteArray csvMomentText(WallSeconds moment) {
     const QDate day = wallDate(moment);
     return QByteArray::number(day.year()).rightJustified(4, '0') + '-' + twoDigits(day.month()) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dates/test_window.h"
+#include "dates/working_hours.h"
 #include "operations/due_state.h"
 
 #include <QByteArray>
@@ -27,6 +28,15 @@ QByteArray testWindowTip(const TestWindow& window, WallSeconds now);
 // For the printed sheet: 14:00–18:00 within one day, 12日13:00–14日05:00 across days; empty
 // where there is none.
 QByteArray sheetWindowText(const TestWindow& window);
+
+// For the printed sheet's rows of coming days: 12月19日 03:00–15:00, across days
+// 12月18日 13:00–12月20日 05:00; empty where there is none.
+QByteArray sheetDatedWindowText(const TestWindow& window);
+
+// For the printed sheet, where a window's working hours are narrower than the window:
+// 可试 13:00–18:00 (several parts joined by 、, each with its day, 18日13:00–18:00, where the
+// window spans days), or 无上班时间; empty where the lab works through the whole window.
+QByteArray sheetWorkingHoursText(const TestWindow& window, const QList<WorkingSpan>& spans);
 
 // For a spreadsheet: 2026-12-13 14:00.
 QByteArray csvMomentText(WallSeconds moment);

@@ -34,6 +34,12 @@ void drawMark(QPainter& painter, DueMark mark, const QColor& colour, const QRect
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(square.adjusted(1, 1, -1, -1));
         break;
+    case DueMark::Diamond:
+        painter.drawPolygon(QPolygonF{QPointF(square.center().x(), square.top()),
+                                      QPointF(square.right(), square.center().y()),
+                                      QPointF(square.center().x(), square.bottom()),
+                                      QPointF(square.left(), square.center().y())});
+        break;
     case DueMark::Question: {
         QFont font = painter.font();
         font.setBold(true);
@@ -52,9 +58,7 @@ void drawMark(QPainter& painter, DueMark mark, const QColor& colour, const QRect
 
 void DueStateDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    const QVariant state = index.data(DueStateModel::DueStateRole);
-    const DueStateLook look =
-        dueStateLook(state.isValid() ? static_cast<DueState>(state.toInt()) : DueState::Later);
+    const DueStateLook look = dueStateLookOf(index);
     if (look.mark == DueMark::None) {
         RecordDelegate::paint(painter, option, index);
         return;

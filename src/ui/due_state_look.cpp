@@ -33,6 +33,18 @@ QVariant awaitingTemperatureLook(int role) {
 
 } // namespace
 
+DueStateLook dueStateLook(DueState state, bool restDayAhead) {
+    if (restDayAhead)
+        return {QColor(0, 104, 112), true, DueMark::Diamond};
+    return dueStateLook(state);
+}
+
+DueStateLook dueStateLookOf(const QModelIndex& dueDateCell) {
+    const QVariant state = dueDateCell.data(DueStateModel::DueStateRole);
+    return dueStateLook(state.isValid() ? static_cast<DueState>(state.toInt()) : DueState::Later,
+                        dueDateCell.data(DueStateModel::RestDayAheadRole).toBool());
+}
+
 QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     if (index.column() != columnIndex(Column::DueDate) ||
         (role != Qt::ForegroundRole && role != Qt::FontRole))
@@ -42,7 +54,8 @@ QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
         return {};
     if (DueStateModel::data(index, AwaitingTemperatureRole).toBool())
         return awaitingTemperatureLook(role);
-    const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()));
+    const DueStateLook look = dueStateLook(static_cast<DueState>(state.toInt()),
+                                           DueStateModel::data(index, RestDayAheadRole).toBool());
     if (role == Qt::ForegroundRole)
         return look.colour;
     if (!look.bold)

@@ -6,9 +6,11 @@
 
 // Overdue, today and soon each in a colour of their own, told apart without colour too by
 // their weight and a small mark in front of the date; a date that 今日到期 can never find is
-// marked as such; a later date looks as any other cell. The marks are drawn rather than
+// marked as such; a later date looks as any other cell. A row whose window, within the next
+// week, has no working hour takes a look of its own over its state's, so that it is seen in
+// time to plan a tester. The marks are drawn rather than
 // written: the column is narrow, and a shape needs no font to hold it.
-enum class DueMark { None, Triangle, Dot, Ring, Question };
+enum class DueMark { None, Triangle, Dot, Ring, Question, Diamond };
 
 struct DueStateLook {
     QColor colour;
@@ -17,6 +19,9 @@ struct DueStateLook {
 };
 
 DueStateLook dueStateLook(DueState state);
+DueStateLook dueStateLook(DueState state, bool restDayAhead);
+// The look of a due-date cell, from the model's roles.
+DueStateLook dueStateLookOf(const QModelIndex& dueDateCell);
 
 // The due states as the list shows them: the due-date column also answers the colour and the
 // weight of its state's look; the delegate draws the mark. A same-condition row waiting for a

@@ -178,6 +178,9 @@ void MainWindow::bindEvents() {
     connect(&table_, &QAbstractItemModel::rowsRemoved, this, rearmWatch);
     connect(&table_, &QAbstractItemModel::modelReset, this, rearmWatch);
     connect(&table_, &QAbstractItemModel::dataChanged, this, rearmWatch);
+    // Every state that hangs on the working days and hours is read again.
+    connect(this, &MainWindow::labCalendarChanged, this,
+            [this] { dueStates_.setLabCalendar(labCalendar()); });
     connect(field(Column::Age), &QLineEdit::textChanged, this,
             [this] { onAgeChanged(*this, desk_.clock, dailyMeans(temperatures_.record)); });
     connect(field(Column::MoldingDate), &QLineEdit::textChanged, this,
@@ -252,6 +255,7 @@ void MainWindow::loadLabCalendar() {
     const QString file = labCalendarPath(desk_.storeFile);
     createLabCalendarIfMissing(file);
     calendar_ = readLabCalendar(file);
+    dueStates_.setLabCalendar(labCalendar());
     if (const QString told = labCalendarStartMessage(file, calendar_); !told.isEmpty())
         notify(told);
 }

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(DueStateModelTest, CountsTheStatesAndTodayIsWhat今日到期Lists) {
     EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 0 个，已逾期 0 个，三天内到期 0 个\n"
-                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个"));
+                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个\n"
+                                          u"未来 7 天须在休息或下班时间试压 0 个"));
     addRows({{"1", gbk(u"1月14日")},
              {"2", gbk(u"1月11日")},
              {"3", gbk(u"1月16日")},
@@ -41,7 +42,8 @@ TEST_F(DueStateModelTest, CountsTheStatesAndTodayIsWhat今日到期Lists) {
              {"8", gbk(u"1月17日")},
              {"9", gbk(u"1月18日")}});
     EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 2 个，已逾期 2 个，三天内到期 2 个\n"
-                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个"));
+                                          u"今天的试验时间窗已过 0 个，两小时内关闭 0 个\n"
+                                          u"未来 7 天须在休息或下班时间试压 0 个"));
     reportDueToday(desk);
     EXPECT_EQ(informer.shown.at(0).text, u"到期编号如下\r\n1\r\n6\r\n"_s);
 }
@@ -142,7 +144,7 @@ TEST_F(WindowedStateModelTest, TheStateFollowsTheWindowThatTheRoleGives) {
     EXPECT_EQ(stateOf(2), DueState::Today) << "its window opens today, its due date is tomorrow";
     EXPECT_EQ(due.data(Qt::ToolTipRole).toString(),
               u"今天到期\n试验时间窗：12月13日 14:00 至 18:00\n6 小时后开始\n"
-              u"按成型时间 12月10日 16:00 计"_s);
+              u"按成型时间 12月10日 16:00 计\n时间窗全在休息或下班时间：须安排休息日试压"_s);
     EXPECT_EQ(counts().today, 4);
     EXPECT_EQ(counts().closingSoon, 0) << "7:00 to 11:00 closes in three hours";
     clock.now = {2026, 12, 13, 9, 30, 0};
@@ -154,7 +156,9 @@ TEST_F(WindowedStateModelTest, TheStateFollowsTheWindowThatTheRoleGives) {
     EXPECT_EQ(counts().overdue, 1);
     EXPECT_EQ(counts().windowsClosed, 1);
     EXPECT_EQ(dueCountsTip(counts()), gbk(u"今天到期 3 个，已逾期 1 个，三天内到期 0 个\n"
-                                          u"今天的试验时间窗已过 1 个，两小时内关闭 0 个"));
+                                          u"今天的试验时间窗已过 1 个，两小时内关闭 0 个\n"
+                                          u"未来 7 天须在休息或下班时间试压 1 个"))
+        << "13 December is a Sunday: 14:00 to 18:00 has no working hour";
     EXPECT_TRUE(states.index(1, columnIndex(Column::DueDate))
                     .data(Qt::ToolTipRole)
                     .toString()
@@ -180,5 +184,150 @@ TEST_F(WindowedStateModelTest, TellsTheNextOpeningOrClosingAndTheViewsWhenOneHas
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][1].toModelIndex(), states.index(1, columnIndex(Column::DueDate)));
 }
+
+TEST_F(WindowedStateModelTest, AWindowWithoutWorkingHoursIsFlaggedUntilTheCalendarGivesItSome) {
+    addMolded(u"2026年12月12日9时0分", "7", u"12月19日"); // Sat 12月19日 3:00 to 15:00
+    addMolded(u"2026年12月11日9时0分", "7", u"12月18日"); // Fri 12月18日 3:00 to 15:00
+    const QModelIndex saturday = states.index(0, columnIndex(Column::DueDate));
+    const QModelIndex friday = states.index(1, columnIndex(Column::DueDate));
+    EXPECT_TRUE(saturday.data(DueStateModel::RestDayAheadRole).toBool());
+    EXPECT_FALSE(friday.data(DueStateModel::RestDayAheadRole).toBool());
+    EXPECT_TRUE(saturday.data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(u"\n时间窗全在休息或下班时间：须安排休息日试压"_s));
+    EXPECT_TRUE(friday.data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(u"\n可在 12月18日 星期五 8:00 至 15:00 试压"_s));
+    EXPECT_EQ(counts().restDaysAhead, 1);
+
+    QSignalSpy changed(&states, &QAbstractItemModel::dataChanged);
+    LabCalendar madeUp;
+    madeUp.marked.insert(QDate(2026, 12, 19), LabCalendar::DayKind::Work);
+    states.setLabCalendar(madeUp);
+    ASSERT_EQ(changed.size(), 1) << "the views hear that every state may have changed";
+    EXPECT_EQ(changed[0][1].toModelIndex(), friday);
+    EXPECT_FALSE(saturday.data(DueStateModel::RestDayAheadRole).toBool());
+    EXPECT_TRUE(saturday.data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(u"\n可在 12月19日 星期六 8:00 至 15:00 试压"_s));
+    EXPECT_EQ(counts().restDaysAhead, 0);
+}
+
+// (row, calendar, now) -> whether the row is flagged as needing a test on a rest day or after
+// hours.
+struct FlagCase {
+    const char* name;
+    const char16_t* molding;
+    const char* age;
+    const char16_t* due;
+    LabCalendar calendar;
+    DateTime now;
+    bool flagged;
+};
+
+void PrintTo(const FlagCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+LabCalendar withDays(QDate first, int days, LabCalendar::DayKind kind) {
+    LabCalendar calendar;
+    for (int day = 0; day < days; ++day)
+        calendar.marked.insert(first.addDays(day), kind);
+    return calendar;
+}
+
+class RestDayFlag : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(RestDayFlag, FromSevenDaysAheadUntilTheWindowCloses) {
+    useLabTimeZone();
+    const FlagCase& c = GetParam();
+    RecordTable table;
+    table.appendRows({{"1", "1", "A", gbk(c.molding), c.age, gbk(c.due)}});
+    const FixedClock clock{c.now};
+    DueStateModel states(table, clock);
+    states.setLabCalendar(c.calendar);
+    EXPECT_EQ(states.index(0, columnIndex(Column::DueDate))
+                  .data(DueStateModel::RestDayAheadRole)
+                  .toBool(),
+              c.flagged);
+    EXPECT_EQ(states.counts(states.now()).restDaysAhead, c.flagged ? 1 : 0);
+}
+
+// 12月19日 2026 is a Saturday; 10月1日 2026 a Thursday in the National Day week.
+constexpr const char16_t* kSaturdayMolding = u"2026年12月12日9时0分"; // Sat 12-19 3:00 to 15:00
+const LabCalendar kWeekends;
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RestDayFlag,
+    testing::Values(FlagCase{"sevenDaysAhead",
+                             kSaturdayMolding,
+                             "7",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 12, 0, 0, 0},
+                             true},
+                    FlagCase{"eightDaysAhead",
+                             kSaturdayMolding,
+                             "7",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 11, 23, 59, 59},
+                             false},
+                    FlagCase{"openOnTheSaturday",
+                             kSaturdayMolding,
+                             "7",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 19, 15, 0, 0},
+                             true},
+                    FlagCase{"closed",
+                             kSaturdayMolding,
+                             "7",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 19, 15, 0, 1},
+                             false},
+                    FlagCase{"makeUpSaturday",
+                             kSaturdayMolding,
+                             "7",
+                             u"12月19日",
+                             withDays(QDate(2026, 12, 19), 1, LabCalendar::DayKind::Work),
+                             {2026, 12, 14, 9, 0, 0},
+                             false},
+                    FlagCase{"wholeInTheNight",
+                             u"2026年12月16日3时0分",
+                             "1",
+                             u"12月17日",
+                             kWeekends,
+                             {2026, 12, 14, 9, 0, 0},
+                             true},
+                    FlagCase{"acrossAWeekendWithAFridayAfternoon",
+                             u"2026年11月21日9时0分",
+                             "28",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 14, 9, 0, 0},
+                             false},
+                    FlagCase{"aWeekdayOfAHolidayWeek",
+                             u"2026年9月24日9时0分",
+                             "7",
+                             u"10月1日",
+                             withDays(QDate(2026, 10, 1), 7, LabCalendar::DayKind::Rest),
+                             {2026, 9, 25, 9, 0, 0},
+                             true},
+                    FlagCase{"theSameWeekdayWithoutTheHoliday",
+                             u"2026年9月24日9时0分",
+                             "7",
+                             u"10月1日",
+                             kWeekends,
+                             {2026, 9, 25, 9, 0, 0},
+                             false},
+                    FlagCase{"withoutAnHour",
+                             u"2026年12月12日",
+                             "7",
+                             u"12月19日",
+                             kWeekends,
+                             {2026, 12, 14, 9, 0, 0},
+                             false}),
+    [](const testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 } // namespace

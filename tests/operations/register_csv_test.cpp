@@ -162,4 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
                     // A trail byte that looks like ASCII is part of its character, not a bar.
                     FieldCase{"minus_then_a_bar_in_a_character", "-1\x95|", "-1\x95|"}));
 
+TEST(RegisterCsvWords, ARowToBeTestedOnARestDaySaysSoAfterItsState) {
+    useLabTimeZone();
+    RecordTable table;
+    // Sat 12月19日 3:00 to 15:00, and Fri 12月18日 3:00 to 15:00.
+    table.appendRows({{"1", "1", "A", gbk(u"2026年12月12日9时0分"), "7", gbk(u"12月19日")},
+                      {"2", "1", "A", gbk(u"2026年12月11日9时0分"), "7", gbk(u"12月18日")}});
+    const FixedClock clock{{2026, 12, 16, 10, 0, 0}};
+    DueStateModel states(table, clock);
+    EXPECT_EQ(registerCsv(states, clock.now.date()),
+              kHeader + gbk(u"1,1,A,2026年12月12日9时0分,7,12月19日,3 天后到期 须在休息日试压,"
+                            u"2026-12-19 03:00,2026-12-19 15:00\r\n"
+                            u"2,1,A,2026年12月11日9时0分,7,12月18日,2 天后到期,"
+                            u"2026-12-18 03:00,2026-12-18 15:00\r\n"));
+    LabCalendar madeUp;
+    madeUp.marked.insert(QDate(2026, 12, 19), LabCalendar::DayKind::Work);
+    states.setLabCalendar(madeUp);
+    EXPECT_FALSE(registerCsv(states, clock.now.date()).contains(gbk(u"须在休息日试压")));
+}
+
 } // namespace

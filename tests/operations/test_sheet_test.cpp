@@ -137,8 +137,10 @@ TEST_F(TestSheetContent, TodaysRowsGoInTheOrderTheirWindowsCloseWithTheHoursAndT
     QList<QByteArray> hours;
     for (const SheetRow& row : sheet.sections.at(0).rows)
         hours.append(row.window);
-    EXPECT_EQ(hours, gbkLines({u"07:00–11:00 已过", u"12:30–13:30", u"14:00–18:00",
-                               u"13日13:00–15日05:00", u""}));
+    // 13 December is a Sunday: the windows narrow to the working hours, Monday's, or to none.
+    EXPECT_EQ(hours, gbkLines({u"07:00–11:00 已过", u"12:30–13:30（无上班时间）",
+                               u"14:00–18:00（无上班时间）",
+                               u"13日13:00–15日05:00（可试 14日08:00–18:00）", u""}));
 }
 
 } // namespace

@@ -100,6 +100,36 @@ TEST_F(DueStatesTest, StateColoursStayReadableOnBothStripes) {
         EXPECT_GE(contrast(colour, kWhite), 4.5) << colour.name().toStdString();
         EXPECT_GE(contrast(colour, kCream), 4.5) << colour.name().toStdString();
     }
+    const QColor restDay = dueStateLook(DueState::Later, true).colour;
+    EXPECT_GE(contrast(restDay, kWhite), 4.5) << restDay.name().toStdString();
+    EXPECT_GE(contrast(restDay, kCream), 4.5) << restDay.name().toStdString();
+}
+
+TEST_F(DueStatesTest, ARowToBeTestedOnARestDayHasALookOfItsOwnByTheCalendarReadAtStart) {
+    useLabTimeZone();
+    // On Monday 2 March: windows on Saturday 3月7日 and Sunday 3月8日, 3:00 to 15:00, the
+    // Sunday a make-up working day in the lab's calendar.
+    writeFile("lq.vx", gbk(u"1---2---柱---2026年2月28日9时0分---7---3月7日\r\n"
+                           u"2---2---梁---2026年3月1日9时0分---7---3月8日\r\n"));
+    writeFile("休息日.txt", gbk(u"每周休息：星期六 星期日\r\n上班时间：8:00-18:00\r\n"
+                                u"2026年3月8日 上班\r\n"));
+    openShown();
+    EXPECT_TRUE(dueCell(0).data(DueStateModel::RestDayAheadRole).toBool());
+    EXPECT_FALSE(dueCell(1).data(DueStateModel::RestDayAheadRole).toBool());
+    const DueStateLook look = dueStateLook(DueState::Later, true);
+    std::set<DueMark> marks{look.mark};
+    for (const DueState state : {DueState::Overdue, DueState::Today, DueState::Soon,
+                                 DueState::Later, DueState::NeverFound})
+        marks.insert(dueStateLook(state).mark);
+    EXPECT_EQ(marks.size(), 6u) << "the mark alone tells the flag from every state";
+    const LookProbe probe;
+    EXPECT_EQ(probe.optionFor(*list(), dueCell(0)).palette.color(QPalette::Text), look.colour);
+    EXPECT_TRUE(holds(coloursIn(shownList(), list()->visualRect(dueCell(0))), look.colour))
+        << "the mark is drawn in the flag's colour";
+    EXPECT_FALSE(holds(coloursIn(shownList(), list()->visualRect(dueCell(1))), look.colour));
+    EXPECT_TRUE(cellTip(0).endsWith(u"\n时间窗全在休息或下班时间：须安排休息日试压"_s));
+    EXPECT_TRUE(cellTip(1).endsWith(u"\n可在 3月8日 星期日 8:00 至 15:00 试压"_s));
+    EXPECT_TRUE(countsTip().endsWith(u"\n未来 7 天须在休息或下班时间试压 1 个"_s));
 }
 
 TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
@@ -172,18 +202,18 @@ TEST_F(DueStatesTest, TooltipsSayTheStateAndTheCounts) {
     EXPECT_EQ(cellTip(2), u"2 天后到期（3月4日 星期三）\n成型日期未写时间，无法算出试验时间窗"_s);
     EXPECT_EQ(cellTip(3), u"28 天后到期（3月30日 星期一）\n成型日期未写时间，无法算出试验时间窗"_s);
     EXPECT_EQ(cellTip(4), u"今日到期无法找到这个日期\n成型日期未写时间，无法算出试验时间窗"_s);
-    EXPECT_EQ(
-        countsTip(),
-        u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 "
+                           u"个，两小时内关闭 0 个\n"
+                           u"未来 7 天须在休息或下班时间试压 0 个"_s);
 }
 
 TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
     writeOneRowInEachState();
     clock.now = {2026, 3, 2, 23, 59, 59};
     openShown();
-    EXPECT_EQ(
-        countsTip(),
-        u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 1 个，三天内到期 1 个\n今天的试验时间窗已过 0 "
+                           u"个，两小时内关闭 0 个\n"
+                           u"未来 7 天须在休息或下班时间试压 0 个"_s);
     int paints = 0;
     struct PaintCounter : QObject {
         int& count;
@@ -203,9 +233,9 @@ TEST_F(DueStatesTest, AtMidnightTheListAndTheCountsMoveOnWithoutInput) {
                       dueStateLook(DueState::Overdue).colour));
     EXPECT_EQ(cellTip(1), u"已逾期 1 天（2026年3月2日）\n成型日期未写时间，无法算出试验时间窗"_s);
     EXPECT_EQ(cellTip(2), u"1 天后到期（3月4日 星期三）\n成型日期未写时间，无法算出试验时间窗"_s);
-    EXPECT_EQ(
-        countsTip(),
-        u"今天到期 0 个，已逾期 2 个，三天内到期 1 个\n今天的试验时间窗已过 0 个，两小时内关闭 0 个"_s);
+    EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 2 个，三天内到期 1 个\n今天的试验时间窗已过 0 "
+                           u"个，两小时内关闭 0 个\n"
+                           u"未来 7 天须在休息或下班时间试压 0 个"_s);
     list()->viewport()->removeEventFilter(&counter);
 }
 
@@ -218,9 +248,11 @@ TEST_F(DueStatesTest, WhenAWindowClosesTheListShowsTheRowOverdueWithoutInput) {
     ASSERT_EQ(dueCell(0).data(DueStateModel::DueStateRole).toInt(),
               static_cast<int>(DueState::Today));
     EXPECT_EQ(cellTip(0), u"今天到期\n试验时间窗：3月2日 09:00 至 13:00\n"
-                          u"正在试验时间窗内（13:00 关闭）\n按成型时间 2月27日 11:00 计"_s);
+                          u"正在试验时间窗内（13:00 关闭）\n按成型时间 2月27日 11:00 计\n"
+                          u"可在 3月2日 星期一 9:00 至 13:00 试压"_s);
     EXPECT_EQ(countsTip(), u"今天到期 1 个，已逾期 0 个，三天内到期 0 个\n"
-                           u"今天的试验时间窗已过 0 个，两小时内关闭 1 个"_s);
+                           u"今天的试验时间窗已过 0 个，两小时内关闭 1 个\n"
+                           u"未来 7 天须在休息或下班时间试压 0 个"_s);
 
     clock.now = {2026, 3, 2, 13, 0, 1};
     ASSERT_TRUE(QTest::qWaitFor(
@@ -232,7 +264,8 @@ TEST_F(DueStatesTest, WhenAWindowClosesTheListShowsTheRowOverdueWithoutInput) {
         << "drawn overdue once the window has closed";
     EXPECT_TRUE(cellTip(0).contains(u"试验时间窗已过（3月2日 13:00）"_s));
     EXPECT_EQ(countsTip(), u"今天到期 0 个，已逾期 1 个，三天内到期 0 个\n"
-                           u"今天的试验时间窗已过 1 个，两小时内关闭 0 个"_s);
+                           u"今天的试验时间窗已过 1 个，两小时内关闭 0 个\n"
+                           u"未来 7 天须在休息或下班时间试压 0 个"_s);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ QStringList tokens(const QString& line) {
 // as on paper.
 class SheetPdf : public testing::Test {
 protected:
-    void print(const std::vector<SpecimenRecord>& rows) {
+    void print(const std::vector<SpecimenRecord>& rows, const LabCalendar& calendar = {}) {
         RecordTable table;
         table.appendRows(rows);
         pdf = dir.filePath(u"sheet.pdf"_s);
@@ -80,7 +80,9 @@ protected:
         printer.setOutputFileName(pdf);
         setUpSheetPrinter(printer);
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
-        printTestSheet(testSheet(DueStateModel(table, clock), wallSeconds(clock.now)), printer);
+        DueStateModel states(table, clock);
+        states.setLabCalendar(calendar);
+        printTestSheet(testSheet(states, wallSeconds(clock.now)), printer);
 
         text = popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         pages = asPrinted(text).split(u'\f');
@@ -184,6 +186,44 @@ TEST_F(SheetPdf, PrintsEachRowsHoursInTheOrderTheyCloseAndMarksThosePassed) {
         << lines.join(u'\n').toStdString();
     EXPECT_TRUE(holds(lines.value(lineWithWord(u"102"_s)), u"06:00–10:00"_s));
     EXPECT_TRUE(holds(lines.join(u'\n'), u"1日13:05–3日05:05"_s));
+}
+
+TEST_F(SheetPdf, ListsTheComingWeeksWindowsWithoutWorkingHoursAfterTheOverdueWithTheirDays) {
+    useLabTimeZone();
+    // At 8:00 on Monday 2 March: 201 is overdue; 202's window, Sat 7日 3:00 to 15:00, has no
+    // working hour; 203's, Fri 6日 3:00 to 15:00, has; 204's, Sat 14日, is more than a week
+    // ahead; 205, due today from 6:00 to 10:00, can be tested from 8:00 only; 206's, today
+    // 18:30 to 19:30, has no working hour.
+    const LabCalendar calendar;
+    print({row("201", u"柱"_s, u"2月27日"),
+           {"202", "2", gbk(u"梁"), gbk(u"2026年2月28日9时0分"), "7", gbk(u"3月7日")},
+           {"203", "2", gbk(u"板"), gbk(u"2026年2月27日9时0分"), "7", gbk(u"3月6日")},
+           {"204", "2", gbk(u"墙"), gbk(u"2026年3月7日9时0分"), "7", gbk(u"3月14日")},
+           {"205", "2", gbk(u"梁"), gbk(u"2026年2月27日8时0分"), "3", gbk(u"3月2日")},
+           {"206", "2", gbk(u"柱"), gbk(u"2026年3月1日19时0分"), "1", gbk(u"3月2日")}},
+          calendar);
+    const QString all = lines.join(u'\n');
+    const qsizetype restDays = lineWith(u"未来 7 天须在休息或下班时间试压"_s);
+    ASSERT_GE(restDays, 0) << all.toStdString();
+    EXPECT_TRUE(
+        inOrder({lineWithWord(u"205"_s), lineWithWord(u"201"_s), restDays, lineWithWord(u"202"_s)}))
+        << all.toStdString();
+    EXPECT_TRUE(holds(lines.value(lineWithWord(u"202"_s)), u"3月7日 03:00–15:00"_s))
+        << all.toStdString();
+    EXPECT_EQ(lineWithWord(u"203"_s), -1) << "a window with working hours is not listed";
+    EXPECT_EQ(lineWithWord(u"204"_s), -1) << "more than a week ahead";
+    // A row's window wraps onto its second line, beside the molding date's.
+    const auto rowText = [this](const QString& number) {
+        const qsizetype at = lineWithWord(number);
+        return lines.value(at) + lines.value(at + 1);
+    };
+    EXPECT_TRUE(holds(rowText(u"205"_s), u"06:00–10:00（可试"_s) &&
+                holds(rowText(u"205"_s), u"08:00–10:00）"_s))
+        << all.toStdString();
+    EXPECT_TRUE(holds(rowText(u"206"_s), u"18:30–19:30（无上"_s) &&
+                holds(rowText(u"206"_s), u"班时间）"_s))
+        << all.toStdString();
+    EXPECT_TRUE(holds(all, u"未来 7 天须在休息或下班时间试压 1 个"_s)) << all.toStdString();
 }
 
 TEST_F(SheetPdf, TwoHundredRowsGoOverA4PagesEachWithTheColumnTitlesAndItsNumber) {
