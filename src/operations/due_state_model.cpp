@@ -1,6 +1,7 @@
 #include "operations/due_state_model.h"
 
 #include "operations/degree_day_state.h"
+#include "operations/due_state_words.h"
 #include "operations/window_state.h"
 #include "operations/working_hours_words.h"
 #include "records/gbk_text.h"
@@ -259,4 +260,15 @@ QVariant DueStateModel::data(const QModelIndex& index, int role) const {
         }
     }
     return QIdentityProxyModel::data(index, role);
+}
+
+QByteArray rowStateWords(const DueStateModel& states, int row, const QDate& today,
+                         WallSeconds now) {
+    const std::optional<DegreeDayRow> degreeDay = states.degreeDay(row, today);
+    QByteArray words = degreeDay ? toGbk(u"同条件 已累计 ") +
+                                       tenthsText(degreeDay->count.sumTenths) + toGbk(u"℃·d")
+                                 : dueStateWords(states.reading(row, today), today);
+    if (states.restDayAhead(row, now))
+        words += ' ' + toGbk(u"须在休息日试压");
+    return words;
 }

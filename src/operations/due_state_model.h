@@ -109,3 +109,8 @@ private:
     mutable std::vector<std::optional<RowReading>> readings_;
     DailyMeans means_;
 };
+
+// A row's state in words for the exports, where the list's colours and marks do not go: its due
+// state's words (due_state_words.h), or a same-condition row's sum so far (同条件 已累计 412.5℃·d);
+// then 须在休息日试压 where, as the list flags it at the moment, its window has no working hour.
+QByteArray rowStateWords(const DueStateModel& states, int row, const QDate& today, WallSeconds now);

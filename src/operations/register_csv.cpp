@@ -2,7 +2,6 @@
 
 #include "operations/csv_formula_guard.h"
 #include "operations/due_state.h"
-#include "operations/due_state_words.h"
 #include "operations/window_state.h"
 #include "records/gbk_text.h"
 
@@ -46,11 +45,6 @@ void appendLine(QByteArray& csv, const CsvLine& fields) {
     csv += "\r\n";
 }
 
-// A same-condition row's state is its sum so far: 同条件 已累计 412.5℃·d.
-QByteArray degreeDayStateWords(const DegreeDayRow& row) {
-    return toGbk(u"同条件 已累计 ") + tenthsText(row.count.sumTenths) + toGbk(u"℃·d");
-}
-
 } // namespace
 
 QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
@@ -70,11 +64,7 @@ QByteArray registerCsv(const DueStateModel& states, const QDate& today) {
     std::copy(titles.begin(), titles.end(), line.begin());
     appendLine(csv, line);
     for (int row = 0; row < table.rowCount(); ++row) {
-        const std::optional<DegreeDayRow> degreeDay = states.degreeDay(row, today);
-        QByteArray state = degreeDay ? degreeDayStateWords(*degreeDay)
-                                     : dueStateWords(states.reading(row, today), today);
-        if (states.restDayAhead(row, now))
-            state += ' ' + toGbk(u"须在休息日试压");
+        const QByteArray state = rowStateWords(states, row, today, now);
         const TestWindow window = states.window(row, today);
         const QByteArray opens = window.exists() ? csvMomentText(window.startSeconds()) : "";
         const QByteArray closes = window.exists() ? csvMomentText(window.endSeconds()) : "";

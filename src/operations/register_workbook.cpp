@@ -194,6 +194,8 @@ public:
         // Wide enough for the date-times, in a register where no row has them yet.
         sheet.widen(kWindowStartColumn, kDateTimeWidth);
         sheet.widen(kWindowEndColumn, kDateTimeWidth);
+        // The flags, as the list shows them at the moment of export.
+        const WallSeconds now = states.now();
         for (int row = 0; row < table.rowCount(); ++row) {
             const int at = row + 1;
             const DueReading reading = states.reading(row, today);
@@ -202,7 +204,8 @@ public:
             for (const Column column : kColumns)
                 sheet.writeText(at, columnIndex(column), shownFromGbk(record.cell(column)),
                                 text_[look]);
-            sheet.writeText(at, kStateColumn, fromGbk(dueStateWords(reading, today)), state_[look]);
+            sheet.writeText(at, kStateColumn, fromGbk(rowStateWords(states, row, today, now)),
+                            state_[look]);
             const WorkbookTestWindow window = windows ? windows(row) : WorkbookTestWindow{};
             const auto writeEnd = [&](int column, const std::optional<QDateTime>& moment) {
                 if (moment)

@@ -260,6 +260,17 @@ TEST(RegisterWorkbook, TakesEachRowsWindowFromTheDueStates) {
     EXPECT_EQ(cellOf(sheet, 2, 8)[u"type"_s].toString(), u"n"_s);
 }
 
+// The state's words are the CSV's, a same-condition row's sum among them.
+TEST(RegisterWorkbook, GivesASameConditionRowItsSumAsTheCsvDoes) {
+    RecordTable table;
+    table.appendRows({{"1", "1", gbk(u"柱"), kMolded, gbk(u"600℃·d"), gbk(u"约1月20日")}});
+    const DueStateModel states(table, kClock);
+    const QJsonObject sheet = sheetOf(readBack(registerWorkbook(states, {}, kToday)), 0);
+    const QString words = cellOf(sheet, 1, 6)[u"value"_s].toString();
+    EXPECT_TRUE(words.startsWith(u"同条件 已累计 "_s)) << words.toStdString();
+    EXPECT_EQ(toGbk(words), rowStateWords(states, 0, kToday, states.now()));
+}
+
 // Qt takes the desktop's locale at start, and the C library writes numbers in it: where that
 // is a decimal comma, the date-times must still be numbers that a spreadsheet reads.
 TEST(RegisterWorkbook, WritesItsDateTimesAsNumbersUnderALocaleWithADecimalComma) {
