@@ -77,8 +77,12 @@ DueStateModel::RowReading& DueStateModel::rowReading(int row, const QDate& today
     std::optional<RowReading>& kept = readings_[row];
     if (!kept) {
         const RegisterLine line = table_.row(row);
-        kept.emplace(reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate)),
-                     std::nullopt, degreeDayRow(line, means_, today));
+        kept = RowReading{
+            .due = reader.read(line.cell(Column::DueDate), line.cell(Column::MoldingDate)),
+            .window = std::nullopt,
+            .degreeDay = degreeDayRow(line, means_, today),
+            .awaitingTemperature = false,
+            .noWorkingHour = std::nullopt};
         if (kept->degreeDay) {
             const DegreeDayDue due =
                 degreeDayDue(*kept->degreeDay, line.cell(Column::DueDate), kept->due, today);
