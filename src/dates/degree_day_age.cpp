@@ -62,8 +62,12 @@ bool takeUnit(Reader& reader) {
 
 } // namespace
 
-qint32 degreeDayTotal(const QByteArray& ageText) {
-    const QByteArray folded = foldFullWidth(ageText);
+qint32 degreeDayTotal(QByteArrayView ageText) {
+    // Every unit holds one of these, which folding leaves as they are: the ages in days of a
+    // large register are passed over without a copy.
+    if (!ageText.contains(kCelsius) && !ageText.contains(kDegree) && !ageText.contains(kDu))
+        return 0;
+    const QByteArray folded = foldFullWidth(ageText.toByteArray());
     Reader reader(folded);
     reader.skipBlanks();
     const qint32 total = reader.takeNumber();

@@ -12,7 +12,7 @@ QDate firstRecordedDayNeeded(const RecordTable& table) {
     for (int at = 0; at < table.rowCount(); ++at) {
         const RegisterLine row = table.row(at);
         const QDate moldedOn = readMoldingDay(row.cell(Column::MoldingDate)).day;
-        if (degreeDayTotal(row.cell(Column::Age).toByteArray()) > 0 && moldedOn.isValid() &&
+        if (degreeDayTotal(row.cell(Column::Age)) > 0 && moldedOn.isValid() &&
             (first.isNull() || moldedOn < first))
             first = moldedOn;
     }

@@ -32,9 +32,11 @@ DailyMeans dailyMeans(const TemperatureRecord& record) {
 
 std::optional<DegreeDayRow> degreeDayRow(const RegisterLine& row, const DailyMeans& means,
                                          const QDate& today) {
-    const qint32 total = degreeDayTotal(row.cell(Column::Age).toByteArray());
+    const qint32 total = degreeDayTotal(row.cell(Column::Age));
+    if (total == 0)
+        return std::nullopt;
     const QDate moldedOn = readMoldingDay(row.cell(Column::MoldingDate)).day;
-    if (total == 0 || moldedOn.isNull())
+    if (moldedOn.isNull())
         return std::nullopt;
     return DegreeDayRow{total, moldedOn, countDegreeDays(moldedOn, total, means, today)};
 }
