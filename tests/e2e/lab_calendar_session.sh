@@ -17,19 +17,6 @@ readonly today='2026-03-02 10:00:00'
 readonly dialog_title='休息日与上班时间'
 readonly calendar="$work/休息日.txt"
 
-# The program's open context menu: a window of its own that no window manager handles.
-menu_open() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
-    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-dialog_active() {
-  local dialog
-  dialog=$(box_titled "$dialog_title" | head -n1)
-  [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]
-}
 calendar_is() { cmp -s "$calendar" "$1"; }
 
 # The due-date column of the record list below its header, and the rest-day look's colour.
@@ -50,7 +37,7 @@ open_calendar_dialog() {
   xdotool mousemove --window "$window" 200 300 click 3
   wait_until menu_open || fail "no context menu after a right-click"
   xdotool key Up Return
-  wait_until dialog_active || fail "no active \"$dialog_title\" dialog $1"
+  wait_until box_active "$dialog_title" || fail "no active \"$dialog_title\" dialog $1"
 }
 
 gbk '每周休息：星期六 星期日' '上班时间：8:00-18:00' '2026年10月1日 休息' '2026年10月10日 上班' \

@@ -35,20 +35,6 @@ start_program_untold() {
   ! box_open '提示' || fail "a message at start $1"
 }
 
-# The program's open context menu: a window of its own that no window manager handles.
-menu_open() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
-    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-restore_dialog_active() {
-  local dialog
-  dialog=$(box_titled '恢复已删除的试块' | head -n1)
-  [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]
-}
-
 # A window of the given title other than the given one: the file dialog's question has the
 # dialog's own title.
 other_box_titled() { box_titled "$1" | grep -vx "$2" | head -n1; }
@@ -118,7 +104,7 @@ start_program_untold "after the deletion of rows 4 and 5"
 xdotool mousemove --window "$window" 200 300 click 3 # the list's empty part
 wait_until menu_open || fail "no context menu after the right-click"
 xdotool key Return
-wait_until restore_dialog_active || fail "Enter in the menu opened no active restore dialog"
+wait_until box_active '恢复已删除的试块' || fail "Enter in the menu opened no active restore dialog"
 xdotool key Return
 wait_until eval '! box_open 恢复已删除的试块' || fail "Enter left the restore dialog open"
 gbk "${rows[@]}" >"$work/expected"

@@ -19,19 +19,6 @@ readonly rows=('1---2---柱---2026年2月1日---28---3月1日'
                '2---3---梁---2026年2月2日---28---3月2日'
                '3---1---板---2026年2月3日---28---3月3日')
 
-# The program's open context menu: a window of its own that no window manager handles.
-menu_open() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
-    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-dialog_active() {
-  local dialog
-  dialog=$(box_titled "$dialog_title" | head -n1)
-  [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]
-}
 
 # Ticks the list's first row with the space bar and deletes it; the store must then hold the
 # given rows.
@@ -58,7 +45,7 @@ through_menu_and_dialog() {
   wait_until menu_open || fail "no context menu after $means"
   ! box_open "$dialog_title" || fail "the dialog opened without Enter after $means"
   xdotool key Return
-  wait_until dialog_active || fail "Enter in the menu after $means opened no active dialog"
+  wait_until box_active "$dialog_title" || fail "Enter in the menu after $means opened no active dialog"
   menu_open && fail "the menu stayed open after Enter ($means)"
   xdotool key "$key"
   wait_until eval '! box_open "$dialog_title"' || fail "$key left the dialog open ($means)"

@@ -19,18 +19,6 @@ readonly other='2---1---柱---2026年2月20日9时0分---28---3月20日'
 readonly estimated="1---1---板---2026年2月5日9时0分---600℃·d---约3月1日"
 readonly reached="1---1---板---2026年2月5日9时0分---600℃·d---2月28日"
 
-menu_open() {
-  local candidate
-  for candidate in $(xdotool search --onlyvisible --class '^quorvel$' 2>/dev/null); do
-    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-dialog_active() {
-  local dialog
-  dialog=$(box_titled "$dialog_title" | head -n1)
-  [ -n "$dialog" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$dialog" ]
-}
 record_holds() { iconv -f GBK -t UTF-8 "$record" 2>/dev/null | tr -d '\r' | grep -qx "$1"; }
 
 start_x_session
@@ -45,7 +33,7 @@ start_program '2026-03-02 10:00:00'
 xdotool mousemove --window "$window" 200 300 click 3
 wait_until menu_open || fail "no context menu after a right-click"
 xdotool key Down Return
-wait_until dialog_active || fail "日平均温度… opened no active dialog"
+wait_until box_active "$dialog_title" || fail "日平均温度… opened no active dialog"
 
 # Up four rows to 26 February; typing starts the cell's editor, Enter writes the day.
 xdotool key Up Up Up Up

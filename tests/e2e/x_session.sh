@@ -179,6 +179,20 @@ box_titled() {
   return 0
 }
 box_open() { [ -n "$(box_titled "$1")" ]; }
+# Whether the window of the given title is the active one.
+box_active() {
+  local box
+  box=$(box_titled "$1" | head -n1)
+  [ -n "$box" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
+}
+# The program's open context menu: a window of its own that no window manager handles.
+menu_open() {
+  local candidate
+  for candidate in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
+    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
 box_closed() { ! box_open "$1"; }
 
 # Waits for the message box of the given title, checks that the store is as given while it is
