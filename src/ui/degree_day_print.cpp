@@ -2,6 +2,7 @@
 
 #include "records/gbk_text.h"
 #include "ui/modal_dialog.h"
+#include "ui/printed_pages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -104,9 +105,7 @@ void printDegreeDayForms(const DegreeDayForms& forms, QPrinter& printer) {
     document.setPageSize(body);
     const int pages = document.pageCount();
     QPainter painter(&printer);
-    for (int at = 0; at < pages; ++at) {
-        if (at > 0)
-            printer.newPage();
+    printChosenPages(printer, pages, [&](int at) {
         painter.save();
         painter.translate(0, -at * body.height());
         document.drawContents(&painter, QRectF(QPointF(0, at * body.height()), body));
@@ -114,7 +113,7 @@ void printDegreeDayForms(const DegreeDayForms& forms, QPrinter& printer) {
         painter.setFont(footerFont);
         painter.drawText(QRectF(0, body.height(), page.width(), footerHeight), Qt::AlignCenter,
                          u"第 %1 页 共 %2 页"_s.arg(at + 1).arg(pages));
-    }
+    });
 }
 
 void previewDegreeDayForms(const DegreeDayForms& forms, QWidget* parent) {

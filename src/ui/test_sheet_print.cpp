@@ -3,6 +3,7 @@
 #include "records/gbk_text.h"
 #include "records/program_files.h"
 #include "ui/modal_dialog.h"
+#include "ui/printed_pages.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -384,11 +385,8 @@ void setUpSheetPrinter(QPrinter& printer) {
 void printTestSheet(const TestSheet& sheet, QPrinter& printer) {
     const SheetLayout layout(sheet, printer);
     QPainter painter(&printer);
-    for (int page = 0; page < layout.pageCount(); ++page) {
-        if (page > 0)
-            printer.newPage();
-        layout.paintPage(painter, page);
-    }
+    printChosenPages(printer, layout.pageCount(),
+                     [&](int page) { layout.paintPage(painter, page); });
 }
 
 bool printTestSheetSparingProgramFiles(const TestSheet& sheet, QPrinter& printer,

@@ -71,7 +71,9 @@ QStringList tokens(const QString& line) {
 // as on paper.
 class SheetPdf : public testing::Test {
 protected:
-    void print(const std::vector<SpecimenRecord>& rows, const LabCalendar& calendar = {}) {
+    // `choose` sets on the printer what a print dialog would: a page range, copies.
+    void print(const std::vector<SpecimenRecord>& rows, const LabCalendar& calendar = {},
+               const std::function<void(QPrinter&)>& choose = {}) {
         RecordTable table;
         table.appendRows(rows);
         pdf = dir.filePath(u"sheet.pdf"_s);
@@ -79,6 +81,8 @@ protected:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         setUpSheetPrinter(printer);
+        if (choose)
+            choose(printer);
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
         DueStateModel states(table, clock);
         states.setLabCalendar(calendar);
@@ -265,6 +269,31 @@ TEST_F(SheetPdf, TwoHundredRowsGoOverA4PagesEachWithTheColumnTitlesAndItsNumber)
     }
     EXPECT_EQ(printed, numbers) << "each row once, in list order";
     EXPECT_TRUE(holds(pages.last(), u"共 200 个：今天到期 200 个，已逾期 0 个"_s));
+}
+
+// What the print dialog chose: pages 2 to 3 of the sheet, twice, collated or not.
+TEST_F(SheetPdf, PrintsThePageRangeAndTheCopiesChosenInThePrintDialog) {
+    std::vector<SpecimenRecord> rows;
+    for (int n = 1; n <= 200; ++n)
+        rows.push_back(row(QByteArray::number(n).constData(), u"柱"_s, u"3月2日"));
+    print(rows);
+    const qsizetype count = pages.size();
+    ASSERT_GT(count, 3);
+    const struct {
+        bool collated;
+        QList<int> printed;
+    } cases[] = {{true, {2, 3, 2, 3}}, {false, {2, 2, 3, 3}}};
+    for (const auto& [collated, printed] : cases) {
+        SCOPED_TRACE(collated);
+        print(rows, {}, [&](QPrinter& printer) {
+            printer.setFromTo(2, 3);
+            printer.setCopyCount(2);
+            printer.setCollateCopies(collated);
+        });
+        ASSERT_EQ(pages.size(), printed.size());
+        for (qsizetype at = 0; at < pages.size(); ++at)
+            EXPECT_TRUE(holds(pages[at], u"第 %1 页 共 %2 页"_s.arg(printed[at]).arg(count))) << at;
+    }
 }
 
 TEST_F(SheetPdf, AWordTooLongForItsColumnAndARowTallerThanAPageArePrintedWhole) {
