@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  libxlsxwriter-dev
+  # libxlsxwriter's pkg-config entry links zlib too, whose -dev package it does not pull in.
+  libxlsxwriter-dev zlib1g-dev
   libgtest-dev
   libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime fonts-noto-cjk
