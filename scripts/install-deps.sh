@@ -11,6 +11,8 @@ packages=(
   libbenchmark-dev clang-14 libclang-rt-14-dev llvm-14 clang-format-14
   xvfb openbox xdotool x11-utils x11-xserver-utils imagemagick faketime fonts-noto-cjk
   desktop-file-utils strace poppler-utils python3-openpyxl
+  # The sources of the locales that a test makes with localedef (a decimal comma).
+  locales
 )
 
 missing=()

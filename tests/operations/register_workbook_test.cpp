@@ -278,7 +278,9 @@ TEST(RegisterWorkbook, WritesItsDateTimesAsNumbersUnderALocaleWithADecimalComma)
     const QString german = locales.filePath(u"de_DE.UTF-8"_s);
     QProcess make;
     make.start(u"localedef"_s, {u"-i"_s, u"de_DE"_s, u"-f"_s, u"UTF-8"_s, german});
-    if (!make.waitForFinished(60'000) || !QFileInfo(german).isDir())
+    // The locale's sources come with Debian's locales package (scripts/install-deps.sh).
+    if (!make.waitForFinished(60'000) || make.exitStatus() != QProcess::NormalExit ||
+        make.exitCode() != 0 || !QFileInfo(german).isDir())
         GTEST_SKIP() << "localedef cannot make a German locale here";
     qputenv("LOCPATH", locales.path().toLocal8Bit());
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
