@@ -118,25 +118,8 @@ private:
 
     bool colon() { return takeAscii(':') || take("\xA3\xBA"); }
 
-    // The digit here, passed over; -1, staying put, where none is. Full-width digits are
-    // A3 B0 to A3 B9.
-    int digitHere() {
-        if (at_ >= text_.size())
-            return -1;
-        const char byte = text_[at_];
-        if (byte >= '0' && byte <= '9') {
-            ++at_;
-            return byte - '0';
-        }
-        if (at_ + 1 < text_.size() && static_cast<unsigned char>(byte) == 0xA3) {
-            const auto trail = static_cast<unsigned char>(text_[at_ + 1]);
-            if (trail >= 0xB0 && trail <= 0xB9) {
-                at_ += 2;
-                return trail - 0xB0;
-            }
-        }
-        return -1;
-    }
+    // The digit here, passed over; -1, staying put, where none is.
+    int digitHere() { return takeDigit(text_, at_); }
 
     QByteArrayView text_;
     qsizetype at_ = 0;

@@ -1,6 +1,7 @@
 #include "dates/test_window.h"
 
 #include "dates/molding_day.h"
+#include "dates/text_forms.h"
 
 namespace {
 
@@ -59,20 +60,8 @@ private:
         }
     }
 
-    int digitHere() {
-        if (at_ >= text_.size())
-            return -1;
-        if (text_[at_] >= '0' && text_[at_] <= '9')
-            return text_[at_++] - '0';
-        if (at_ + 1 < text_.size() && static_cast<unsigned char>(text_[at_]) == 0xA3) {
-            const auto trail = static_cast<unsigned char>(text_[at_ + 1]);
-            if (trail >= 0xB0 && trail <= 0xB9) {
-                at_ += 2;
-                return trail - 0xB0;
-            }
-        }
-        return -1;
-    }
+    // The digit here, passed over; -1, staying put, where none is.
+    int digitHere() { return takeDigit(text_, at_); }
 
     QByteArrayView text_;
     qsizetype at_ = 0;

@@ -93,3 +93,18 @@ QByteArray dateText(const DateTime& moment) {
         return text + integerText(moment.hour) + kHour;
     return text;
 }
+
+int takeDigit(QByteArrayView text, qsizetype& at) {
+    if (at >= text.size())
+        return -1;
+    if (text[at] >= '0' && text[at] <= '9')
+        return text[at++] - '0';
+    if (at + 1 < text.size() && static_cast<unsigned char>(text[at]) == 0xA3) {
+        const auto trail = static_cast<unsigned char>(text[at + 1]);
+        if (trail >= 0xB0 && trail <= 0xB9) {
+            at += 2;
+            return trail - 0xB0;
+        }
+    }
+    return -1;
+}

@@ -3,6 +3,7 @@
 #include "interfaces/date_time.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 // The program's own text forms of numbers and dates, as GBK bytes. Nothing is padded,
 // grouped or zero-filled: 3月5日, 9时5分, 2024年10月8日.
@@ -30,3 +31,7 @@ QByteArray hourMinuteText(qint64 hour, qint64 minute);
 // The date, then the time of day cut after its last non-zero unit:
 // 2011年10月1日, 2011年10月1日12时, 2011年10月1日0时5分, 2011年10月1日12时0分3秒.
 QByteArray dateText(const DateTime& moment);
+
+// The digit at `at`, ASCII or full-width (A3 B0 to A3 B9), with `at` moved past it; -1, `at`
+// staying put, where none is.
+int takeDigit(QByteArrayView text, qsizetype& at);
