@@ -1,6 +1,5 @@
 #include "bench_desk.h"
 #include "bench_registry.h"
-#include "ui/due_state_delegate.h"
 #include "ui/due_state_look.h"
 #include "ui/list_background.h"
 #include "ui/record_list.h"
@@ -17,8 +16,6 @@ void paint(benchmark::State& state, bool withStates) {
     bench.prepare(static_cast<int>(state.range(0)));
     RecordList list(withStates ? static_cast<QAbstractItemModel&>(bench.states) : bench.table,
                     nullptr);
-    if (withStates)
-        list.setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(&list));
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());
     list.show();
@@ -40,7 +37,6 @@ void paintHugeCell(benchmark::State& state) {
         huge += piece;
     bench.table.setCell(bench.table.rowCount() - 1, Column::Location, huge);
     RecordList list(bench.states, nullptr);
-    list.setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(&list));
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());
     list.show();

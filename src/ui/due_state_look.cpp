@@ -1,6 +1,7 @@
 #include "ui/due_state_look.h"
 
 #include <QFont>
+#include <QGuiApplication>
 
 DueStateLook dueStateLook(DueState state) {
     // Each colour keeps a contrast of at least 4.5:1 on both stripes of the list.
@@ -26,6 +27,8 @@ namespace {
 QVariant awaitingTemperatureLook(int role) {
     if (role == Qt::ForegroundRole)
         return QColor(96, 96, 96);
+    if (role == Qt::DecorationRole)
+        return {};
     QFont slanted;
     slanted.setItalic(true);
     return slanted;
@@ -47,7 +50,7 @@ DueStateLook dueStateLookOf(const QModelIndex& dueDateCell) {
 
 QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
     if (index.column() != columnIndex(Column::DueDate) ||
-        (role != Qt::ForegroundRole && role != Qt::FontRole))
+        (role != Qt::ForegroundRole && role != Qt::FontRole && role != Qt::DecorationRole))
         return DueStateModel::data(index, role);
     const QVariant state = DueStateModel::data(index, DueStateRole);
     if (!state.isValid())
@@ -58,10 +61,20 @@ QVariant DueStateLookModel::data(const QModelIndex& index, int role) const {
                                            DueStateModel::data(index, RestDayAheadRole).toBool());
     if (role == Qt::ForegroundRole)
         return look.colour;
+    if (role == Qt::DecorationRole)
+        return look.mark == DueMark::None ? QVariant() : QVariant(markPixmap(look));
     if (!look.bold)
         return {};
     // Only the weight is set: the view's own font gives the rest.
     QFont bold;
     bold.setBold(true);
     return bold;
+}
+
+const QPixmap& DueStateLookModel::markPixmap(const DueStateLook& look) const {
+    const std::pair key(static_cast<int>(look.mark), look.colour.rgb());
+    auto mark = marks_.find(key);
+    if (mark == marks_.end())
+        mark = marks_.insert(key, dueMarkPixmap(look.mark, look.colour, QGuiApplication::font()));
+    return *mark;
 }

@@ -14,7 +14,6 @@
 #include "records/lab_calendar_first_start.h"
 #include "records/startup_load.h"
 #include "ui/due_counts_tip.h"
-#include "ui/due_state_delegate.h"
 #include "ui/export_file_dialog.h"
 #include "ui/info_box.h"
 #include "ui/lab_calendar_dialog.h"
@@ -125,7 +124,6 @@ void MainWindow::buildControls() {
     list_ = new RecordList(dueStates_, this);
     list_->setObjectName(QStringLiteral("recordList"));
     list_->setGeometry(8, 8, 472, 392);
-    list_->setItemDelegateForColumn(columnIndex(Column::DueDate), new DueStateDelegate(list_));
 
     for (std::size_t role = 0; role < fields_.size(); ++role) {
         auto* field = new QLineEdit(this);

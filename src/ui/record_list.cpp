@@ -1,18 +1,22 @@
 #include "ui/record_list.h"
 
+#include "ui/column_widths.h"
+#include "ui/due_mark.h"
 #include "ui/record_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include <iterator>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int kColumnWidths[] = {60, 80, 100, 80, 80, 60};
 
 // Paints no row panel: the list has no alternating rows, so the panel would only spread the
 // selection across the whole row, and the delegate marks the first cell alone. A pressed
@@ -85,8 +89,6 @@ RecordList::RecordList(QAbstractItemModel& model, QWidget* parent) : QTableView(
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int column = 0; column < std::ssize(kColumnWidths); ++column)
-        header->resizeSection(column, kColumnWidths[column]);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);
@@ -105,6 +107,53 @@ void RecordList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void RecordList::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitColumns();
+}
+
+void RecordList::fitColumns() {
+    using Features = QStyleOptionViewItem::ViewItemFeature;
+    // Overdue and today's dates are bold, behind their mark.
+    QFont bold = font();
+    bold.setBold(true);
+    const QSize mark =
+        dueMarkPixmap(DueMark::Triangle, Qt::black, font()).deviceIndependentSize().toSize();
+    const ColumnNeeds needs{
+        .number = neededWidth(Column::Number, u"0001"_s, font(), Features::HasCheckIndicator),
+        .groups = neededWidth(Column::Groups, u"12"_s, font()),
+        .location = neededWidth(Column::Location, {}, font()),
+        .moldingWhole = neededWidth(Column::MoldingDate, u"2026年12月10日 16:30"_s, font()),
+        .moldingToTheHour = neededWidth(Column::MoldingDate, u"2026年12月10日16时…"_s, font()),
+        .age = neededWidth(Column::Age, u"600℃·d"_s, font()),
+        .dueDate =
+            neededWidth(Column::DueDate, u"2027年12月28日"_s, bold, Features::HasDecoration, mark),
+    };
+    // The room stays the same whether or not the rows need the scroll bar, so that the
+    // columns do not move when it comes.
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const ColumnWidths widths = columnWidths(needs, room);
+    for (int column = 0; column < kColumnCount; ++column)
+        horizontalHeader()->resizeSection(column, widths[column]);
+}
+
+int RecordList::neededWidth(Column column, const QString& text, const QFont& font,
+                            QStyleOptionViewItem::ViewItemFeatures features,
+                            QSize decoration) const {
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.font = font;
+    cell.fontMetrics = QFontMetrics(font);
+    cell.text = text;
+    cell.features = features | QStyleOptionViewItem::HasDisplay;
+    cell.decorationSize = decoration;
+    const int grid = showGrid() ? 1 : 0;
+    return std::max(style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, this).width() +
+                        grid,
+                    horizontalHeader()->sectionSizeHint(columnIndex(column)));
 }
 
 void RecordList::discardEdit() {

@@ -12,14 +12,12 @@ program=$1
 artifacts=$2
 source "$(dirname "$0")/x_session.sh"
 
-# The due-date column of the record list below its header, in the window's client area.
-readonly due_column=56x360+411+32
 # The colours of the states; a later date is drawn black like every other cell.
 readonly overdue='#B00020' today='#9E4200' soon='#0054A6' later='#000000' never='#7030A0'
 
 # The pixels of the due-date column, one line each, top row first.
 read_due_column() {
-  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- >"$work/column.txt"
+  due_column_pixels >"$work/column.txt"
 }
 # The topmost line of the due-date column on which the colour shows, or nothing.
 top_of() {

@@ -19,10 +19,10 @@ readonly calendar="$work/休息日.txt"
 
 calendar_is() { cmp -s "$calendar" "$1"; }
 
-# The due-date column of the record list below its header, and the rest-day look's colour.
-readonly due_column=56x360+411+32 rest_day='#006870'
+# The rest-day look's colour.
+readonly rest_day='#006870'
 shows_rest_day() {
-  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- >"$work/column.txt"
+  due_column_pixels >"$work/column.txt"
   grep -qi "$rest_day" "$work/column.txt"
 }
 lacks_rest_day() { ! shows_rest_day; }

@@ -10,13 +10,11 @@ program=$1
 artifacts=$2
 source "$(dirname "$0")/x_session.sh"
 
-# The due-date column of the record list below its header, in the window's client area.
-readonly due_column=56x360+411+32
 readonly overdue='#B00020' today='#9E4200'
 
 # The topmost line of the due-date column on which the colour shows, or nothing.
 top_of() {
-  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- |
+  due_column_pixels |
     awk -v colour="$1" 'index(toupper($0), colour) { split($1, at, "[,:]"); print at[2]; exit }'
 }
 # Whether the list shows today's colour and no overdue one.

@@ -84,14 +84,14 @@ screenshot "$artifacts/quorvel-window.png"
 # sorted, nothing selected.
 grab "$list_area" "$work/list-before-press.png"
 grab "$header_area" "$work/header-before-press.png"
-xdotool mousemove --window "$window" 100 20 mousedown 1
+xdotool mousemove --window "$window" 30 20 mousedown 1 # 试块编号
 wait_until grab_differs "$header_area" "$work/header-before-press.png" ||
   fail "a pressed column title does not look pressed"
 xdotool mouseup 1 mousemove --window "$window" 200 300
 wait_until grab_matches "$list_area" "$work/list-before-press.png" ||
   fail "pressing a column title changed the list"
 
-# Tick the first row with the space bar after a click on its location cell, and delete it;
+# Tick the first row with the space bar after a click on its molding-date cell, and delete it;
 # the save follows the closed message.
 click 190 40
 xdotool key space

@@ -215,6 +215,29 @@ frame_origin() {
 }
 
 # Saves the window's frame (title bar and all) as a picture.
+# The pixels of the record list's due-date column below its header, as ImageMagick's text, one
+# pixel a line, top row first. The column is the list's last, between its last two grid lines;
+# its place follows the widths the list gave the columns for its font. A grid line is the
+# colour that, through the whole height of the first row, fills the most pixel columns: text
+# is shorter than the row, and the stripes behind it change colour within it.
+due_column_pixels() {
+  local first_row=472x19+8+33 list_left=8 column
+  column=$(import -window "$window" -crop "$first_row" +repage -depth 8 txt:- | awk '
+    NR > 1 {
+      split($1, at, ","); x = at[1]
+      if (!(x in colour)) colour[x] = $3
+      else if (colour[x] != $3) mixed[x] = 1
+    }
+    END {
+      for (x in colour) if (!(x in mixed)) { lines[colour[x]]++; at_x[colour[x]] = at_x[colour[x]] " " x }
+      for (c in lines) if (lines[c] > lines[grid]) grid = c
+      n = split(at_x[grid], xs, " ")
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (xs[j] + 0 < xs[i] + 0) { t = xs[i]; xs[i] = xs[j]; xs[j] = t }
+      if (n >= 2) print xs[n] - xs[n - 1] - 1 "x360+" xs[n - 1] + 1 + '"$list_left"' "+32"
+    }')
+  [ -n "$column" ] && import -window "$window" -crop "$column" +repage -depth 8 txt:-
+}
+
 screenshot() {
   local x y
   read -r x y <<<"$(frame_origin)"

@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include "lab_time_zone.h"
-#include "ui/due_state_delegate.h"
 #include "ui/due_state_look.h"
 
 #include <QHelpEvent>
@@ -16,20 +15,6 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 const QColor kCream(252, 252, 235);
-
-// The window's own delegate class, opened up to show the option it draws a cell with.
-class LookProbe : public DueStateDelegate {
-public:
-    using DueStateDelegate::DueStateDelegate;
-
-    QStyleOptionViewItem optionFor(const QAbstractItemView& list, const QModelIndex& index) const {
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.font = list.font();
-        initStyleOption(&option, index);
-        return option;
-    }
-};
 
 double luminance(const QColor& colour) {
     auto linear = [](double channel) {
@@ -122,8 +107,7 @@ TEST_F(DueStatesTest, ARowToBeTestedOnARestDayHasALookOfItsOwnByTheCalendarReadA
                                  DueState::Later, DueState::NeverFound})
         marks.insert(dueStateLook(state).mark);
     EXPECT_EQ(marks.size(), 6u) << "the mark alone tells the flag from every state";
-    const LookProbe probe;
-    EXPECT_EQ(probe.optionFor(*list(), dueCell(0)).palette.color(QPalette::Text), look.colour);
+    EXPECT_EQ(shownCell(*list(), dueCell(0)).palette.color(QPalette::Text), look.colour);
     EXPECT_TRUE(holds(coloursIn(shownList(), list()->visualRect(dueCell(0))), look.colour))
         << "the mark is drawn in the flag's colour";
     EXPECT_FALSE(holds(coloursIn(shownList(), list()->visualRect(dueCell(1))), look.colour));
@@ -135,7 +119,6 @@ TEST_F(DueStatesTest, ARowToBeTestedOnARestDayHasALookOfItsOwnByTheCalendarReadA
 TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     writeOneRowInEachState();
     openShown();
-    const LookProbe probe;
     using Mark = DueMark;
     std::set<std::tuple<QRgb, bool, Mark>> looks;
     std::set<Mark> marks;
@@ -143,7 +126,7 @@ TEST_F(DueStatesTest, EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell) {
     const DueState states[] = {DueState::Overdue, DueState::Today, DueState::Soon, DueState::Later,
                                DueState::NeverFound};
     for (int row = 0; row < 5; ++row) {
-        const QStyleOptionViewItem option = probe.optionFor(*list(), dueCell(row));
+        const QStyleOptionViewItem option = shownCell(*list(), dueCell(row));
         EXPECT_EQ(option.text, dates[row]) << "the date stays as it is";
         EXPECT_EQ(dueCell(row).data(DueStateModel::DueStateRole).toInt(),
                   static_cast<int>(states[row]));

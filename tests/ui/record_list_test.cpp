@@ -38,6 +38,17 @@ QPoint checkBoxCentre(const RecordList& list, int row) {
         .center();
 }
 
+// The tooltip over a cell, or nothing where none shows. A tooltip hides after a pause, and its
+// text stays until it has.
+QString cellTip(RecordList& list, int row, Column column) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }));
+    const QPoint at = cellCentre(list, row, columnIndex(column));
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    return QToolTip::text();
+}
+
 void click(RecordList& list, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, at);
 }
@@ -245,6 +256,42 @@ TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
 // A paste gone wrong left 20 MB in one location: the window still draws a screenful within a
 // moment (it took tens of seconds, for every repaint behind a box or a dialog), and the cell's
 // tooltip says how long it is. The bytes stay whole.
+// At the desktop's font and at a larger one: a due date with its mark and year, an age in
+// degree-days and a molding date with its hour and minutes show whole; a location too long
+// for the room left shows its whole text in its tooltip, a short one has none.
+TEST_F(RecordListTest, DatesAndAgesShowWholeAndACutLocationTellsItsTextInItsTooltip) {
+    const QFont desktop = QApplication::font();
+    QFont larger = desktop;
+    larger.setPointSizeF(desktop.pointSizeF() * 1.3);
+    const QString location = u"1号楼3层柱至5层梁板后浇带"_s;
+    writeFile("lq.vx", gbk(u"1---2---"_s + location +
+                           u"---2025年11月30日 16:30---28---2025年12月28日\r\n"
+                           u"2---1---柱---2026年2月10日9时---600℃·d---约3月20日\r\n"_s));
+    for (const QFont& font : {desktop, larger}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QApplication::setFont(font);
+        openShown();
+        const auto shown = [&](int row, Column column) {
+            return shownCell(*list(), list()->model()->index(row, columnIndex(column)));
+        };
+        const QStyleOptionViewItem overdue = shown(0, Column::DueDate);
+        EXPECT_EQ(overdue.text, u"2025年12月28日"_s);
+        EXPECT_TRUE(overdue.font.bold());
+        EXPECT_TRUE(overdue.features & QStyleOptionViewItem::HasDecoration) << "the mark";
+        EXPECT_FALSE(textIsCut(overdue, list()));
+        EXPECT_FALSE(textIsCut(shown(1, Column::Age), list()));
+        EXPECT_TRUE(textIsCut(shown(0, Column::Location), list()));
+        EXPECT_EQ(cellTip(*list(), 0, Column::Location), location);
+        EXPECT_EQ(cellTip(*list(), 1, Column::Location), QString()) << "a location shown whole";
+        if (font == desktop) {
+            EXPECT_FALSE(textIsCut(shown(0, Column::MoldingDate), list()));
+            EXPECT_LE(list()->horizontalHeader()->length(), list()->viewport()->width())
+                << "no sideways scrolling";
+        }
+    }
+    QApplication::setFont(desktop);
+}
+
 TEST_F(RecordListTest, ACellOfTwentyMegabytesIsDrawnAtOnceAndItsLengthIsInTheTooltip) {
     QByteArray rows;
     for (int n = 1; n <= 30; ++n)
@@ -262,12 +309,8 @@ TEST_F(RecordListTest, ACellOfTwentyMegabytesIsDrawnAtOnceAndItsLengthIsInTheToo
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(cell(30, Column::Location), huge);
 
-    const QPoint at = cellCentre(*list(), 30, columnIndex(Column::Location));
-    QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list()->viewport(), &help);
-    EXPECT_EQ(QToolTip::text(),
+    EXPECT_EQ(cellTip(*list(), 30, Column::Location),
               u"这一格共 10485760 个字符，列表只显示前 2000 个；登记表中保存着全部内容。"_s);
-    QToolTip::hideText();
     EXPECT_TRUE(boxes.seen.isEmpty());
 }
 

@@ -3,12 +3,14 @@
 #include "fakes.h"
 #include "message_boxes.h"
 #include "ui/main_window.h"
+#include "ui/record_delegate.h"
 #include "ui/record_list.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,19 @@
 
 #include <functional>
 #include <memory>
+
+// The option the list's delegate draws a cell with: its text, look and place.
+inline QStyleOptionViewItem shownCell(const RecordList& list, const QModelIndex& index) {
+    struct Probe : RecordDelegate {
+        using RecordDelegate::initStyleOption;
+    };
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.font = list.font();
+    option.rect = list.visualRect(index);
+    Probe().initStyleOption(&option, index);
+    return option;
+}
 
 // A main window on a store file in a fresh directory, with the clock at 2 March 2026 10:30
 // and every message box recorded and closed.

@@ -4,7 +4,7 @@
 #include "records/gbk_text.h"
 #include "records/store_messages.h"
 #include "ui/due_counts_tip.h"
-#include "ui/due_state_delegate.h"
+#include "ui/record_delegate.h"
 #include "ui/window_keys.h"
 
 #include <QDateTimeEdit>
@@ -74,12 +74,10 @@ TEST_F(MainWindowTest, QtTellsTheProgramsOwnObjectsByTheirClass) {
     EXPECT_EQ(window->findChild<RecordList*>(), list());
     EXPECT_NE(window->findChild<WindowKeys*>(), nullptr);
     EXPECT_NE(window->findChild<DueCountsTip*>(), nullptr);
-    QAbstractItemDelegate* due = list()->itemDelegateForColumn(columnIndex(Column::DueDate));
-    QAbstractItemDelegate* other = list()->itemDelegate();
-    EXPECT_NE(qobject_cast<DueStateDelegate*>(due), nullptr);
-    EXPECT_NE(qobject_cast<RecordDelegate*>(other), nullptr);
-    EXPECT_EQ(qobject_cast<DueStateDelegate*>(other), nullptr)
-        << "the plain cells' delegate is no due-state delegate";
+    EXPECT_NE(qobject_cast<RecordDelegate*>(list()->itemDelegate()), nullptr);
+    for (int column = 0; column < kColumnCount; ++column)
+        EXPECT_EQ(list()->itemDelegateForColumn(column), nullptr)
+            << "one delegate draws every column; the model gives the due states' looks";
 }
 
 TEST_F(MainWindowTest, TheArrowLabelIsBoldAndColoured) {

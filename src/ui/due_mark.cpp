@@ -1,23 +1,12 @@
-#include "ui/due_state_delegate.h"
+#include "ui/due_mark.h"
 
-#include "ui/due_state_look.h"
-
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
 
-// The mark's square, as a share of the line height, and the room it takes in front of the text.
-int markSize(const QStyleOptionViewItem& option) {
-    return option.fontMetrics.height() * 2 / 5;
-}
-
-// The text keeps its own margin behind the mark.
-int markRoom(const QStyleOptionViewItem& option) {
-    return markSize(option) + 1;
-}
-
 void drawMark(QPainter& painter, DueMark mark, const QColor& colour, const QRectF& square) {
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colour, 1.5));
     painter.setBrush(colour);
@@ -51,23 +40,19 @@ void drawMark(QPainter& painter, DueMark mark, const QColor& colour, const QRect
     case DueMark::None:
         break;
     }
-    painter.restore();
 }
 
 } // namespace
 
-void DueStateDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    const DueStateLook look = dueStateLookOf(index);
-    if (look.mark == DueMark::None) {
-        RecordDelegate::paint(painter, option, index);
-        return;
-    }
-    QStyleOptionViewItem text(option);
-    text.rect.setLeft(option.rect.left() + markRoom(option));
-    RecordDelegate::paint(painter, text, index);
-    const int size = markSize(option);
-    const QRectF square(option.rect.left() + 2, option.rect.center().y() - size / 2.0 + 0.5, size,
-                        size);
-    drawMark(*painter, look.mark, look.colour, square);
+QPixmap dueMarkPixmap(DueMark mark, const QColor& colour, const QFont& font) {
+    const int lineHeight = QFontMetrics(font).height();
+    const int size = lineHeight * 2 / 5;
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(size + 2, lineHeight) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    drawMark(painter, mark, colour, QRectF(1, (lineHeight - size) / 2.0 + 0.5, size, size));
+    return pixmap;
 }
