@@ -20,7 +20,7 @@ QFont formFont(qreal points) {
     QFont font;
     font.setFamilies({u"Noto Sans CJK SC"_s, u"Microsoft YaHei"_s, u"SimHei"_s, u"SimSun"_s});
     font.setPointSizeF(points);
-    // As on the test sheet: shaped digits after a letter lose their text in a saved PDF.
+    // As on the press sheet: shaped digits after a letter lose their text in a saved PDF.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }

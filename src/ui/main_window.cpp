@@ -7,9 +7,9 @@
 #include "operations/deleting.h"
 #include "operations/due_today.h"
 #include "operations/number_edit.h"
+#include "operations/press_sheet.h"
 #include "operations/record_entry.h"
 #include "operations/register_export.h"
-#include "operations/test_sheet.h"
 #include "records/gbk_text.h"
 #include "records/lab_calendar_first_start.h"
 #include "records/startup_load.h"
@@ -18,11 +18,11 @@
 #include "ui/info_box.h"
 #include "ui/lab_calendar_dialog.h"
 #include "ui/list_background.h"
+#include "ui/press_sheet_print.h"
 #include "ui/record_list.h"
 #include "ui/restore_dialog.h"
 #include "ui/taskbar_hint.h"
 #include "ui/temperature_dialog.h"
-#include "ui/test_sheet_print.h"
 #include "ui/window_keys.h"
 
 #include <QAction>
@@ -215,7 +215,7 @@ void MainWindow::buildListMenu() {
         dueStates_.setDailyMeans(dailyMeans(temperatures_.record));
     });
     addMenuAction(u"打印今日试压单…", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
-        previewTestSheet(testSheet(dueStates_, dueStates_.now()), desk_.storeFile, *this, this);
+        previewPressSheet(pressSheet(dueStates_, dueStates_.now()), desk_.storeFile, *this, this);
     });
     addMenuAction(u"导出为 CSV…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] {
         // One day for the file's name and its due states.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb and openbox on 2 March 2026 (faketime) and works it with real
-# input events only: Ctrl+P in the number field opens the print preview of today's test sheet;
+# input events only: Ctrl+P in the number field opens the print preview of today's press sheet;
 # Ctrl+Shift+E in an entry field opens the export's file dialog, which proposes the register's
 # name for today in the documents folder, and the export writes the file chosen there. Leaves a
 # screenshot of the preview behind.
@@ -42,7 +42,7 @@ expect_gone() {
 # --- Ctrl+P, the focus in the number field -------------------------------------------------
 xdotool key ctrl+p
 activate_titled '打印今日试压单' 'Ctrl+P'
-import -window "$(box_titled '打印今日试压单' | head -n1)" "$artifacts/test-sheet-preview.png"
+import -window "$(box_titled '打印今日试压单' | head -n1)" "$artifacts/press-sheet-preview.png"
 xdotool key Escape
 expect_gone '打印今日试压单'
 program_ended && fail "closing the preview ended the program"
@@ -70,4 +70,4 @@ expect_gone '导出为 CSV'
 xdotool key Escape
 expect_exit_status "Esc"
 store_is "$work/seed" || fail "printing or exporting changed the store"
-echo "e2e: all steps of the paper session passed; preview in $artifacts/test-sheet-preview.png"
+echo "e2e: all steps of the paper session passed; preview in $artifacts/press-sheet-preview.png"

@@ -1,4 +1,4 @@
-#include "operations/test_sheet.h"
+#include "operations/press_sheet.h"
 
 #include "dates/text_forms.h"
 #include "operations/due_state_words.h"
@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue, QByteArray window) {
+SheetRow sheetRow(const RecordTable& table, int row, QString overdue, QString window) {
     SheetRow result{{}, std::move(overdue), std::move(window)};
     for (const Column column : kColumns)
         result.cells[column] = table.cellText(row, column);
@@ -19,7 +21,7 @@ SheetRow sheetRow(const RecordTable& table, int row, QByteArray overdue, QByteAr
 
 } // namespace
 
-TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
+PressSheet pressSheet(const DueStateModel& states, WallSeconds now) {
     const QDate today = wallDate(now);
     const RecordTable& table = states.table();
     struct Listed {
@@ -37,27 +39,27 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
         const DueReading reading = states.reading(row, today);
         const TestWindow window = states.window(row, today);
         const DueState state = states.state(row, now);
-        QByteArray hours = sheetWindowText(window);
+        QString hours = fromGbk(sheetWindowText(window));
         std::optional<WallSeconds> closes;
         if (window.exists()) {
             closes = window.endSeconds();
             if (window.standAt(now) == TestWindow::Stand::Closed)
-                hours += toGbk(u" 已过");
+                hours += u" 已过"_s;
         }
         if (reading.state == DueState::Today || state == DueState::Today) {
             if (window.exists() && window.standAt(now) != TestWindow::Stand::Closed) {
-                const QByteArray working =
-                    sheetWorkingHoursText(window, states.workingHours(row, today));
+                const QString working =
+                    fromGbk(sheetWorkingHoursText(window, states.workingHours(row, today)));
                 if (!working.isEmpty())
-                    hours += toGbk(u"（") + working + toGbk(u"）");
+                    hours += u"（"_s + working + u"）"_s;
             }
             dueToday.append({reading.date, closes, sheetRow(table, row, {}, hours)});
         } else if (state == DueState::Overdue) {
-            overdue.append(
-                {reading.date, closes, sheetRow(table, row, dueStateWords(reading, today), hours)});
+            overdue.append({reading.date, closes,
+                            sheetRow(table, row, fromGbk(dueStateWords(reading, today)), hours)});
         } else if (states.restDayAhead(row, now)) {
             restDays.append({reading.date, window.startSeconds(),
-                             sheetRow(table, row, {}, sheetDatedWindowText(window))});
+                             sheetRow(table, row, {}, fromGbk(sheetDatedWindowText(window)))});
         }
     }
     // The window that closes first, first; rows without one after them, in list order.
@@ -76,30 +78,27 @@ TestSheet testSheet(const DueStateModel& states, WallSeconds now) {
         return rows;
     };
 
-    TestSheet sheet;
-    sheet.title = toGbk(u"今日试压单（") +
-                  yearMonthDayText(today.year(), today.month(), today.day()) + toGbk(u"）");
+    PressSheet sheet;
+    sheet.title = u"今日试压单（%1）"_s.arg(
+        fromGbk(yearMonthDayText(today.year(), today.month(), today.day())));
     for (const Column column : kColumns)
-        sheet.columnTitles[columnIndex(column)] = toGbk(
-            table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole).toString());
+        sheet.columnTitles[columnIndex(column)] =
+            table.headerData(columnIndex(column), Qt::Horizontal, Qt::DisplayRole).toString();
     if (dueToday.isEmpty() && overdue.isEmpty() && restDays.isEmpty()) {
-        sheet.nothingListed = toGbk(u"今天没有到期的试块，也没有逾期的试块。");
+        sheet.nothingListed = u"今天没有到期的试块，也没有逾期的试块。"_s;
     } else {
-        sheet.sections.append(
-            {toGbk(u"今天到期"), rowsOf(dueToday), toGbk(u"今天没有到期的试块。")});
+        sheet.sections.append({u"今天到期"_s, rowsOf(dueToday), u"今天没有到期的试块。"_s});
         if (!overdue.isEmpty())
-            sheet.sections.append({toGbk(u"已逾期（到期最早的在前）"), rowsOf(overdue), {}});
+            sheet.sections.append({u"已逾期（到期最早的在前）"_s, rowsOf(overdue), {}});
         if (!restDays.isEmpty())
-            sheet.sections.append(
-                {toGbk(u"未来 7 天须在休息或下班时间试压（时间窗全在休息或下班时间）"),
-                 rowsOf(restDays),
-                 {}});
+            sheet.sections.append({u"未来 7 天须在休息或下班时间试压（时间窗全在休息或下班时间）"_s,
+                                   rowsOf(restDays),
+                                   {}});
     }
-    sheet.count = toGbk(u"共 ") + integerText(dueToday.size() + overdue.size()) +
-                  toGbk(u" 个：今天到期 ") + integerText(dueToday.size()) + toGbk(u" 个，已逾期 ") +
-                  integerText(overdue.size()) + toGbk(u" 个");
+    sheet.count = u"共 %1 个：今天到期 %2 个，已逾期 %3 个"_s.arg(dueToday.size() + overdue.size())
+                      .arg(dueToday.size())
+                      .arg(overdue.size());
     if (!restDays.isEmpty())
-        sheet.count += toGbk(u"；未来 7 天须在休息或下班时间试压 ") + integerText(restDays.size()) +
-                       toGbk(u" 个");
+        sheet.count += u"；未来 7 天须在休息或下班时间试压 %1 个"_s.arg(restDays.size());
     return sheet;
 }

@@ -1,4 +1,4 @@
-#include "ui/test_sheet_print.h"
+#include "ui/press_sheet_print.h"
 
 #include "artifacts.h"
 #include "fakes.h"
@@ -86,7 +86,7 @@ protected:
         const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
         DueStateModel states(table, clock);
         states.setLabCalendar(calendar);
-        printTestSheet(testSheet(states, wallSeconds(clock.now)), printer);
+        printPressSheet(pressSheet(states, wallSeconds(clock.now)), printer);
 
         text = popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         pages = asPrinted(text).split(u'\f');
@@ -141,7 +141,7 @@ TEST_F(SheetPdf, ShowsTheTitleTodaysRowsInListOrderWrappedWholeThenTheOverdueOld
     print({row("101", longLocation, u"3月2日"), row("102", u"梁"_s, u"3月30日"),
            row("103", u"板"_s, u"2月27日"), row("104", u"柱"_s, u"2026年3月2日"),
            row("105", u"墙"_s, u"2月20日"), row("106", u"柱"_s, u"约3月2日上午")});
-    keepAsArtifact(pdf, u"test-sheet.pdf"_s);
+    keepAsArtifact(pdf, u"press-sheet.pdf"_s);
     ASSERT_EQ(pages.size(), 1);
 
     const qsizetype overdue = lineWith(u"已逾期（到期最早的在前）"_s);
@@ -358,7 +358,7 @@ TEST(SheetToAFile, IsNeverWrittenOverTheProgramsOwnFiles) {
     }
     RecordTable table;
     const FixedClock clock{{2026, 3, 2, 8, 0, 0}};
-    const TestSheet sheet = testSheet(DueStateModel(table, clock), wallSeconds(clock.now));
+    const PressSheet sheet = pressSheet(DueStateModel(table, clock), wallSeconds(clock.now));
     const struct {
         QString file;
         bool printed;
@@ -373,7 +373,7 @@ TEST(SheetToAFile, IsNeverWrittenOverTheProgramsOwnFiles) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         setUpSheetPrinter(printer);
-        EXPECT_EQ(printTestSheetSparingProgramFiles(sheet, printer, store, informer), printed);
+        EXPECT_EQ(printPressSheetSparingProgramFiles(sheet, printer, store, informer), printed);
         QFile after(file);
         const QByteArray bytes = after.open(QIODevice::ReadOnly) ? after.readAll() : "<missing>";
         if (printed) {

@@ -1,4 +1,4 @@
-#include "ui/test_sheet_print.h"
+#include "ui/press_sheet_print.h"
 
 #include "records/gbk_text.h"
 #include "records/program_files.h"
@@ -126,21 +126,26 @@ struct Placed {
     int lastLine = 0;
 };
 
+// The sheet is laid out by hand. A QTextDocument table would repeat the column titles on
+// every page and could be printed page by page with 第 N 页 共 M 页, but it has no way to keep
+// a section's heading with its titles and first row or the count with the last row, nor to
+// give a row the height a load written by hand needs; and it cuts a tall row where its own
+// layout falls, where here a row is cut between two lines so that its cells stand level.
 class SheetLayout {
 public:
-    SheetLayout(const TestSheet& sheet, QPrinter& printer);
+    SheetLayout(const PressSheet& sheet, QPrinter& printer);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     void paintPage(QPainter& painter, int page) const;
 
 private:
     qreal mm(qreal millimetres) const { return millimetres * dotsPerMm_; }
-    void layOutColumnTitles(const TestSheet& sheet);
-    TextBlock block(const QByteArray& text, const QFont& font, qreal spaceAbove,
+    void layOutColumnTitles(const PressSheet& sheet);
+    TextBlock block(const QString& text, const QFont& font, qreal spaceAbove,
                     Qt::Alignment alignment = Qt::AlignLeft) const;
     RowLayout rowLayout(const SheetRow& row) const;
     qreal rowHeight(int lines) const;
-    void paginate(const TestSheet& sheet);
+    void paginate(const PressSheet& sheet);
 
     void paintColumnTitles(QPainter& painter, qreal top) const;
     void paintRow(QPainter& painter, const Placed& placed) const;
@@ -161,7 +166,7 @@ private:
     QFont footerFont_;
 };
 
-SheetLayout::SheetLayout(const TestSheet& sheet, QPrinter& printer)
+SheetLayout::SheetLayout(const PressSheet& sheet, QPrinter& printer)
     : dotsPerMm_(printer.resolution() / 25.4),
       page_(printer.pageLayout().paintRectPixels(printer.resolution()).size()), device_(printer),
       body_(sheetFont(10, false)), bodyStep_(QFontMetricsF(body_, &printer).lineSpacing()),
@@ -173,12 +178,12 @@ SheetLayout::SheetLayout(const TestSheet& sheet, QPrinter& printer)
     paginate(sheet);
 }
 
-TextBlock SheetLayout::block(const QByteArray& text, const QFont& font, qreal spaceAbove,
+TextBlock SheetLayout::block(const QString& text, const QFont& font, qreal spaceAbove,
                              Qt::Alignment alignment) const {
-    return {WrappedText(fromGbk(text), font, device_, page_.width(), alignment), spaceAbove};
+    return {WrappedText(text, font, device_, page_.width(), alignment), spaceAbove};
 }
 
-void SheetLayout::layOutColumnTitles(const TestSheet& sheet) {
+void SheetLayout::layOutColumnTitles(const PressSheet& sheet) {
     const QFont font = sheetFont(9, true);
     const auto add = [&](int first, int last, ColumnTitle::Place place, const QString& text) {
         const qreal width = edges_[last + 1] - edges_[first] - 2 * mm(kPaddingMm);
@@ -186,7 +191,7 @@ void SheetLayout::layOutColumnTitles(const TestSheet& sheet) {
             {first, last, place, WrappedText(text, font, device_, width, Qt::AlignHCenter)});
     };
     for (int column = 0; column < kColumnCount; ++column)
-        add(column, column, ColumnTitle::Both, fromGbk(sheet.columnTitles[column]));
+        add(column, column, ColumnTitle::Both, sheet.columnTitles[column]);
     add(kWindowColumn, kWindowColumn, ColumnTitle::Both, u"试验时间窗"_s);
     add(kFirstLoad, kFirstLoad + kLoads - 1, ColumnTitle::Upper, u"破坏荷载（kN）"_s);
     for (int cube = 0; cube < kLoads; ++cube)
@@ -211,13 +216,13 @@ RowLayout SheetLayout::rowLayout(const SheetRow& row) const {
     for (const Column column : kColumns) {
         QString text = fromGbk(row.cells[column]);
         if (column == Column::DueDate && !row.overdue.isEmpty())
-            text += QChar(QChar::LineSeparator) + fromGbk(row.overdue);
+            text += QChar(QChar::LineSeparator) + row.overdue;
         const int at = columnIndex(column);
         layout.cells.emplace_back(text, body_, device_,
                                   edges_[at + 1] - edges_[at] - 2 * mm(kPaddingMm));
         layout.lines = std::max(layout.lines, layout.cells.back().lineCount());
     }
-    layout.cells.emplace_back(fromGbk(row.window), body_, device_,
+    layout.cells.emplace_back(row.window, body_, device_,
                               edges_[kWindowColumn + 1] - edges_[kWindowColumn] -
                                   2 * mm(kPaddingMm));
     layout.lines = std::max(layout.lines, layout.cells.back().lineCount());
@@ -228,7 +233,7 @@ qreal SheetLayout::rowHeight(int lines) const {
     return lines * bodyStep_ + 2 * mm(kPaddingMm);
 }
 
-void SheetLayout::paginate(const TestSheet& sheet) {
+void SheetLayout::paginate(const PressSheet& sheet) {
     const QFont heading = sheetFont(12, true);
     const qreal bottom =
         page_.height() - QFontMetricsF(footerFont_, &device_).lineSpacing() - mm(3);
@@ -263,7 +268,7 @@ void SheetLayout::paginate(const TestSheet& sheet) {
 
     blocks_.push_back(block(sheet.title, sheetFont(16, true), 0, Qt::AlignHCenter));
     placeBlock(0);
-    const auto addBlock = [&](const QByteArray& text, const QFont& font, qreal spaceAbove) {
+    const auto addBlock = [&](const QString& text, const QFont& font, qreal spaceAbove) {
         blocks_.push_back(block(text, font, spaceAbove));
         return static_cast<int>(blocks_.size()) - 1;
     };
@@ -382,34 +387,34 @@ void setUpSheetPrinter(QPrinter& printer) {
                                       QPageLayout::Millimeter));
 }
 
-void printTestSheet(const TestSheet& sheet, QPrinter& printer) {
+void printPressSheet(const PressSheet& sheet, QPrinter& printer) {
     const SheetLayout layout(sheet, printer);
     QPainter painter(&printer);
     printChosenPages(printer, layout.pageCount(),
                      [&](int page) { layout.paintPage(painter, page); });
 }
 
-bool printTestSheetSparingProgramFiles(const TestSheet& sheet, QPrinter& printer,
-                                       const QString& storeFile, Informer& informer) {
+bool printPressSheetSparingProgramFiles(const PressSheet& sheet, QPrinter& printer,
+                                        const QString& storeFile, Informer& informer) {
     // Checked before a painter opens the printer: that is when the file is created.
     const QString file = printer.outputFileName();
     if (!file.isEmpty() && isProgramFile(file, storeFile)) {
         informer.notify(programFileRefusal(file));
         return false;
     }
-    printTestSheet(sheet, printer);
+    printPressSheet(sheet, printer);
     return true;
 }
 
-void previewTestSheet(const TestSheet& sheet, const QString& storeFile, Informer& informer,
-                      QWidget* parent) {
+void previewPressSheet(const PressSheet& sheet, const QString& storeFile, Informer& informer,
+                       QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
     setUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, parent);
     preview.setWindowTitle(u"打印今日试压单"_s);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* target) {
-                         printTestSheetSparingProgramFiles(sheet, *target, storeFile, informer);
+                         printPressSheetSparingProgramFiles(sheet, *target, storeFile, informer);
                      });
     execGivingFocusBack(preview);
 }
