@@ -11,11 +11,9 @@ namespace {
 
 // A screenful of the record list, as large as the window shows it, on its stripes, scrolled
 // to the register's last rows: drawn plain, or with every due-date cell in its due state.
-void paint(benchmark::State& state, bool withStates) {
-    BenchDesk bench;
-    bench.prepare(static_cast<int>(state.range(0)));
-    RecordList list(withStates ? static_cast<QAbstractItemModel&>(bench.states) : bench.table,
-                    nullptr);
+void paintLastScreenful(benchmark::State& state, QAbstractItemModel& model,
+                        const BenchDesk& bench) {
+    RecordList list(model, nullptr);
     list.resize(472, 392);
     applyListBackground(list, bench.dir.path());
     list.show();
@@ -23,6 +21,13 @@ void paint(benchmark::State& state, bool withStates) {
     QPixmap screen(list.viewport()->size());
     for (auto _ : state)
         list.viewport()->render(&screen);
+}
+
+void paint(benchmark::State& state, bool withStates) {
+    BenchDesk bench;
+    bench.prepare(static_cast<int>(state.range(0)));
+    paintLastScreenful(
+        state, withStates ? static_cast<QAbstractItemModel&>(bench.states) : bench.table, bench);
 }
 
 // A screenful as above, with due states, whose last row's location holds 20 MB: a paste gone
@@ -36,14 +41,7 @@ void paintHugeCell(benchmark::State& state) {
     while (huge.size() < (20 << 20))
         huge += piece;
     bench.table.setCell(bench.table.rowCount() - 1, Column::Location, huge);
-    RecordList list(bench.states, nullptr);
-    list.resize(472, 392);
-    applyListBackground(list, bench.dir.path());
-    list.show();
-    list.scrollToBottom();
-    QPixmap screen(list.viewport()->size());
-    for (auto _ : state)
-        list.viewport()->render(&screen);
+    paintLastScreenful(state, bench.states, bench);
 }
 
 // The three counts of the 今日到期 tooltip over the whole register, read afresh as after a
