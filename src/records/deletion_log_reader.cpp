@@ -1,5 +1,6 @@
 #include "records/deletion_log_reader.h"
 
+#include "records/disk_sync.h"
 #include "records/record_store.h"
 #include "records/text_encoding.h"
 #include "records/text_lines.h"
@@ -185,13 +186,10 @@ DeletionLogContent parseDeletionLog(QByteArrayView text) {
 }
 
 DeletionLogReading readDeletionLog(const QString& logFile) {
-    QFile file(logFile);
-    if (!file.exists())
+    if (!QFile::exists(logFile))
         return {};
-    if (QFileInfo(logFile).isDir() || !file.open(QIODevice::ReadOnly))
-        return {DeletionLogReading::Access::Unreadable, {}};
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray text;
+    if (!readRegularFile(logFile, text))
         return {DeletionLogReading::Access::Unreadable, {}};
     return {DeletionLogReading::Access::Read, parseDeletionLog(text)};
 }

@@ -64,6 +64,19 @@ bool replaceFile(const QString& from, const QString& to) {
 #endif
 }
 
+bool readRegularFile(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    QFile file(path);
+    if (!openRegularFile(file, kLargestLabFile))
+        return false;
+    bytes = file.readAll();
+    // A file that grew past the limit while it was read is refused too.
+    if (file.error() == QFileDevice::NoError && bytes.size() <= kLargestLabFile)
+        return true;
+    bytes.clear();
+    return false;
+}
+
 bool openRegularFile(QFile& file, qint64 maxSize) {
 #ifdef Q_OS_UNIX
     // Asked of the opened file itself, so that nothing swapped in after a look at the name is

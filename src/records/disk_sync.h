@@ -27,3 +27,11 @@ bool replaceFile(const QString& from, const QString& to);
 // bytes, without waiting: opening a pipe waits for a writer, and a device such as /dev/zero
 // never ends. False, with the file closed, for anything else.
 bool openRegularFile(QFile& file, qint64 maxSize);
+
+// Far above any file of the lab's (a register of a million rows takes some 60 MB), far below
+// what reading would exhaust.
+inline constexpr qint64 kLargestLabFile = qint64(1) << 30;
+
+// Reads the whole of a file that openRegularFile opens, of at most kLargestLabFile bytes.
+// False, with bytes empty, when it cannot be read.
+bool readRegularFile(const QString& path, QByteArray& bytes);

@@ -1,5 +1,6 @@
 #include "records/lab_calendar_file.h"
 
+#include "records/disk_sync.h"
 #include "records/gbk_text.h"
 #include "records/safe_save.h"
 #include "records/text_encoding.h"
@@ -375,13 +376,10 @@ QByteArray labCalendarFileText(const LabCalendarText& read, const LabCalendar& w
 }
 
 LabCalendarReading readLabCalendar(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFile::exists(path))
         return {};
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {LabCalendarReading::Access::Unreadable, {}};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes))
         return {LabCalendarReading::Access::Unreadable, {}};
     return {LabCalendarReading::Access::Read, parseLabCalendar(bytes)};
 }

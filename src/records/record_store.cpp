@@ -79,17 +79,7 @@ SaveOutcome saveRegister(const QString& storeFile, const RecordTable& table) {
 
 bool readRegisterFile(const QString& path, QByteArray& bytes) {
     bytes.clear();
-    QFile file(path);
-    if (!file.exists())
-        return true;
-    if (!openRegularFile(file, kLargestRegister))
-        return false;
-    bytes = file.readAll();
-    // A file that grew past the limit while it was read is no register either.
-    if (file.error() == QFileDevice::NoError && bytes.size() <= kLargestRegister)
-        return true;
-    bytes.clear();
-    return false;
+    return !QFile::exists(path) || readRegularFile(path, bytes);
 }
 
 ForeignText loadRegisterText(QByteArrayView bytes, RecordTable& table) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/disk_sync.h"
 #include "records/record_table.h"
 #include "records/safe_save.h"
 
@@ -58,9 +59,7 @@ RegisterLine parseRegisterLine(QByteArrayView line, bool* isShort = nullptr);
 // When foreign is given, it tells what another program had changed in the file.
 bool loadRegister(const QString& path, RecordTable& table, ForeignText* foreign = nullptr);
 
-// Far above any register (a million rows take some 60 MB), far below what reading would
-// exhaust.
-inline constexpr qint64 kLargestRegister = qint64(1) << 30;
+inline constexpr qint64 kLargestRegister = kLargestLabFile;
 
 // The two halves of loadRegister, for the start, which keeps the bytes to compare them
 // with what a save would write. readRegisterFile leaves bytes empty for a missing file.

@@ -1,5 +1,6 @@
 #include "records/temperature_record.h"
 
+#include "records/disk_sync.h"
 #include "records/safe_save.h"
 #include "records/text_encoding.h"
 #include "records/text_lines.h"
@@ -235,15 +236,12 @@ void TemperatureRecord::setDay(const TemperatureDay& day) {
 }
 
 bool readTemperatureFile(const QString& path, TemperatureRecord& record) {
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFile::exists(path)) {
         record = {};
         return true;
     }
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes))
         return false;
     record = TemperatureRecord::fromFileText(bytes);
     return true;
