@@ -147,7 +147,7 @@ QVariant RestoreListModel::data(const QModelIndex& index, int role) const {
         return role == Qt::DisplayRole ? QVariant(note(place)) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return fromGbk(line(place).cell(static_cast<Column>(index.column())));
+        return shownFromGbk(line(place).cell(static_cast<Column>(index.column())));
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return ticked_[place.group][place.row] ? Qt::Checked : Qt::Unchecked;

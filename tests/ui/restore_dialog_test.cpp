@@ -125,6 +125,11 @@ TEST_F(RestoreDialogTest, ListsTheDeletionsNewestFirstWithTheNewestTicked) {
     EXPECT_EQ(dialog->windowTitle(), u"恢复已删除的试块"_s);
 }
 
+TEST_F(RestoreDialogTest, AZeroByteShowsAsTheListsMark) {
+    open(kDeleted + QByteArray("7---1\0---x---y---28---z\r\n", 25));
+    EXPECT_EQ(text(cell(0, 0, columnIndex(Column::Groups))), u"1\u2400"_s);
+}
+
 TEST_F(RestoreDialogTest, RowsInTheRegisterAreGreyedAndCannotBeTicked) {
     open(kDeleted + row(u"1") + "\r\n" + row(u"2") + "\r\n", {row(u"2")});
     EXPECT_TRUE(ticked(0, 0));
