@@ -60,12 +60,14 @@ left_out=(
   'Folders/GoesOnPast.TellingNothingMoreAndLoggingIt/copy_in_a_folder_that_cannot_be_flushed'
   # QFile::link makes a shortcut file on Windows, not a link that the file system follows.
   RecordStore.StoreFileThatIsALinkIsSavedWhereItLeads
+  TemperatureFile.AFileReachedThroughALinkIsSavedWhereTheLinkLeads
   # They measure glyphs and row heights drawn with the fonts of Qt's off-screen platform,
   # which under Wine are not a desktop's; the window session shows the real window.
   DueStatesTest.EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell
   ListBackgroundTest.CellTextsStandStraightOnTheStripes
-  # They read the printed sheet back with pdftotext, a tool of this system, not of Windows.
+  # They read the printed forms back with pdftotext, a tool of this system, not of Windows.
   'SheetPdf.*'
+  'DegreeDayPdf.*'
   # They choose the documents folder through HOME, which Windows does not read: it takes the
   # folder from the user's profile.
   ListMenuTest.TheExportKeysFromEveryEntryControlWriteTheFileChosenInTheDialog

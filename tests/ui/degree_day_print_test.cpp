@@ -66,6 +66,8 @@ protected:
         pages = pdfText(pdf).split(u'\f');
         // Kept for a look at the forms as printed.
         keepAsArtifact(pdf, u"degree-day-forms.pdf"_s);
+        // A page at the least, and the nothing after the last page's form feed.
+        ASSERT_GE(pages.size(), 2);
         ASSERT_EQ(pages.takeLast(), QString());
     }
 
