@@ -65,6 +65,8 @@ left_out=(
   # which under Wine are not a desktop's; the window session shows the real window.
   DueStatesTest.EachStateHasItsOwnLookAndLaterLooksAsEveryOtherCell
   ListBackgroundTest.CellTextsStandStraightOnTheStripes
+  ColumnRoomTest.AtTheDesktopsFontEveryDateShowsWholeWithinTheList
+  LabCalendarLooks.EveryKindOfDayIsToldApartWithoutColour
   # They read the printed forms back with pdftotext, a tool of this system, not of Windows.
   'SheetPdf.*'
   'DegreeDayPdf.*'

@@ -253,27 +253,35 @@ TEST_F(RecordListTest, FocusLeavingTheEditorConfirmsIt) {
     EXPECT_TRUE(readFile("lq.vx").contains("\r\n30---1---")) << "saved at once";
 }
 
-// A paste gone wrong left 20 MB in one location: the window still draws a screenful within a
-// moment (it took tens of seconds, for every repaint behind a box or a dialog), and the cell's
-// tooltip says how long it is. The bytes stay whole.
-// At the desktop's font and at a larger one: a due date with its mark and year, an age in
-// degree-days and a molding date with its hour and minutes show whole; a location too long
-// for the room left shows its whole text in its tooltip, a short one has none.
-TEST_F(RecordListTest, DatesAndAgesShowWholeAndACutLocationTellsItsTextInItsTooltip) {
+// Rows with the widest usual texts: an overdue due date with its mark and year, an age in
+// degree-days, a molding date with its hour and minutes, and a location too long for the room.
+class ColumnRoomTest : public RecordListTest {
+protected:
+    const QString longLocation = u"1号楼3层柱至5层梁板后浇带"_s;
+
+    void SetUp() override {
+        writeFile("lq.vx", gbk(u"1---2---"_s + longLocation +
+                               u"---2025年11月30日 16:30---28---2025年12月28日\r\n"
+                               u"2---1---柱---2026年2月10日9时---600℃·d---约3月20日\r\n"_s));
+    }
+    void TearDown() override { QApplication::setFont(desktop); }
+
+    QStyleOptionViewItem shown(int row, Column column) const {
+        return shownCell(*list(), list()->model()->index(row, columnIndex(column)));
+    }
+
     const QFont desktop = QApplication::font();
+};
+
+// At the desktop's font and at a larger one the due date and the age come first: they show
+// whole; a location cut short shows its whole text in its tooltip, one shown whole has none.
+TEST_F(ColumnRoomTest, DueDatesAndAgesShowWholeAndACutLocationTellsItsTextInItsTooltip) {
     QFont larger = desktop;
     larger.setPointSizeF(desktop.pointSizeF() * 1.3);
-    const QString location = u"1号楼3层柱至5层梁板后浇带"_s;
-    writeFile("lq.vx", gbk(u"1---2---"_s + location +
-                           u"---2025年11月30日 16:30---28---2025年12月28日\r\n"
-                           u"2---1---柱---2026年2月10日9时---600℃·d---约3月20日\r\n"_s));
     for (const QFont& font : {desktop, larger}) {
         SCOPED_TRACE(font.toString().toStdString());
         QApplication::setFont(font);
         openShown();
-        const auto shown = [&](int row, Column column) {
-            return shownCell(*list(), list()->model()->index(row, columnIndex(column)));
-        };
         const QStyleOptionViewItem overdue = shown(0, Column::DueDate);
         EXPECT_EQ(overdue.text, u"2025年12月28日"_s);
         EXPECT_TRUE(overdue.font.bold());
@@ -281,17 +289,23 @@ TEST_F(RecordListTest, DatesAndAgesShowWholeAndACutLocationTellsItsTextInItsTool
         EXPECT_FALSE(textIsCut(overdue, list()));
         EXPECT_FALSE(textIsCut(shown(1, Column::Age), list()));
         EXPECT_TRUE(textIsCut(shown(0, Column::Location), list()));
-        EXPECT_EQ(cellTip(*list(), 0, Column::Location), location);
+        EXPECT_EQ(cellTip(*list(), 0, Column::Location), longLocation);
         EXPECT_EQ(cellTip(*list(), 1, Column::Location), QString()) << "a location shown whole";
-        if (font == desktop) {
-            EXPECT_FALSE(textIsCut(shown(0, Column::MoldingDate), list()));
-            EXPECT_LE(list()->horizontalHeader()->length(), list()->viewport()->width())
-                << "no sideways scrolling";
-        }
     }
-    QApplication::setFont(desktop);
 }
 
+// At the desktop's font the 472 pixels hold the molding date with its minutes too, and the
+// list needs no sideways scrolling.
+TEST_F(ColumnRoomTest, AtTheDesktopsFontEveryDateShowsWholeWithinTheList) {
+    openShown();
+    EXPECT_FALSE(textIsCut(shown(0, Column::MoldingDate), list()));
+    EXPECT_FALSE(textIsCut(shown(0, Column::DueDate), list()));
+    EXPECT_LE(list()->horizontalHeader()->length(), list()->viewport()->width());
+}
+
+// A paste gone wrong left 20 MB in one location: the window still draws a screenful within a
+// moment (it took tens of seconds, for every repaint behind a box or a dialog), and the cell's
+// tooltip says how long it is. The bytes stay whole.
 TEST_F(RecordListTest, ACellOfTwentyMegabytesIsDrawnAtOnceAndItsLengthIsInTheTooltip) {
     QByteArray rows;
     for (int n = 1; n <= 30; ++n)
