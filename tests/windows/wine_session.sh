@@ -106,8 +106,10 @@ wait_until cmp -s "$app/1.bmp" "$expected_picture" || fail "1.bmp is not the lis
 
 # An entry with the keys, each field clicked into and its text replaced: under Wine a Tab
 # right after typing is sometimes taken before the typed keys. The number field holds 4.
+# The molding date is today's, in the form with dashes: the due date counts from it.
 measure_frame
-for field in 'groupsField 2' 'locationField B7' 'ageField 28' 'moldingDateField 2026-3-1'; do
+molded=$(date +%Y-%-m-%-d)
+for field in 'groupsField 2' 'locationField B7' 'ageField 28' "moldingDateField $molded"; do
   read -r name text <<<"$field"
   click_on "$name"
   xdotool key ctrl+a
@@ -120,7 +122,7 @@ click_on enterButton # 录入
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     "2---3---梁---2026年2月2日---28---$today" \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
-    "4---2---B7---2026-3-1---28---$(day_text '28 days')" >"$work/expected"
+    "4---2---B7---$molded---28---$(day_text '28 days')" >"$work/expected"
 expect_store "$work/expected" "录入 did not append the entry as typed"
 wait_until grab_differs "$list_area" "$work/list-before-entry.png" ||
   fail "the list did not show the new row"
@@ -133,7 +135,7 @@ click_for_box deleteDueButton '提示' # 删除到期
 close_box '提示' '删除到期' "$work/expected"
 gbk '1---2---柱---2001年1月1日---28---2001年1月29日' \
     '3---1---板---2099年1月1日---28---2099年1月29日' \
-    "4---2---B7---2026-3-1---28---$(day_text '28 days')" >"$work/expected"
+    "4---2---B7---$molded---28---$(day_text '28 days')" >"$work/expected"
 expect_store "$work/expected" "删除到期 did not remove the row due today"
 log=$app/已删除的试块记录.txt
 [ -e "$log" ] || fail "删除到期 wrote no deletion log"
