@@ -70,10 +70,9 @@ start_installed_program() {
 }
 
 # Whether the due-date column of the record list shows a colour.
-readonly due_column=56x360+411+32 overdue='#B00020'
+readonly overdue='#B00020'
 shows_colour() {
-  import -window "$window" -crop "$due_column" +repage -depth 8 txt:- >"$work/column.txt" &&
-    grep -qiF "$1" "$work/column.txt"
+  due_column_pixels >"$work/column.txt" && grep -qiF "$1" "$work/column.txt"
 }
 
 start_x_session
