@@ -1,6 +1,7 @@
 #include "records/lab_calendar_file.h"
 
 #include "records/disk_sync.h"
+#include "records/gbk_cursor.h"
 #include "records/gbk_text.h"
 #include "records/safe_save.h"
 #include "records/text_encoding.h"
@@ -25,7 +26,6 @@ struct Words {
     QByteArray rest = toGbk(u"休息");
     QByteArray work = toGbk(u"上班");
     QByteArray fullColon = toGbk(u"：");
-    QByteArray fullSpace = toGbk(u"\u3000");
     QByteArray year = toGbk(u"年");
     QByteArray month = toGbk(u"月");
     QByteArray day = toGbk(u"日");
@@ -39,7 +39,6 @@ struct Words {
     QList<QByteArray> weekdayNumbers = {toGbk(u"一"), toGbk(u"二"), toGbk(u"三"), toGbk(u"四"),
                                         toGbk(u"五"), toGbk(u"六"), toGbk(u"日")};
     QByteArray sundayOther = toGbk(u"天");
-    QByteArray fullWidthZero = toGbk(u"０");
 };
 
 const Words& words() {
@@ -47,63 +46,20 @@ const Words& words() {
     return made;
 }
 
-// Reads a line from its start, one GBK character or one whole word at a time, so that it never
-// stands inside a double-byte character.
-class Cursor {
-public:
-    explicit Cursor(QByteArrayView text) : text_(text) {}
-
-    bool atEnd() const { return at_ == text_.size(); }
-    QByteArrayView rest() const { return text_.sliced(at_); }
-
-    bool take(QByteArrayView word) {
-        if (!rest().startsWith(word))
-            return false;
-        at_ += word.size();
-        return true;
+// One to maxDigits digits, ASCII or full-width.
+std::optional<int> takeNumber(GbkCursor& cursor, int maxDigits) {
+    int value = 0;
+    int digits = 0;
+    for (; digits < maxDigits; ++digits) {
+        const std::optional<int> digit = cursor.takeDigit();
+        if (!digit)
+            break;
+        value = value * 10 + *digit;
     }
-    bool takeAny(const QList<QByteArray>& choices) {
-        return std::any_of(choices.begin(), choices.end(),
-                           [this](const QByteArray& word) { return take(word); });
-    }
-    // Spaces, tabs and full-width spaces; whether there were any.
-    bool skipBlanks() {
-        const qsizetype from = at_;
-        while (take(" ") || take("\t") || take(words().fullSpace)) {
-        }
-        return at_ > from;
-    }
-    // One to maxDigits digits, ASCII or full-width.
-    std::optional<int> takeNumber(int maxDigits) {
-        int value = 0;
-        int digits = 0;
-        while (digits < maxDigits) {
-            const QByteArrayView ahead = rest();
-            if (!ahead.isEmpty() && ahead[0] >= '0' && ahead[0] <= '9') {
-                value = value * 10 + (ahead[0] - '0');
-                ++at_;
-            } else if (ahead.size() >= 2 && ahead[0] == words().fullWidthZero[0] &&
-                       static_cast<unsigned char>(ahead[1]) >=
-                           static_cast<unsigned char>(words().fullWidthZero[1]) &&
-                       static_cast<unsigned char>(ahead[1]) <=
-                           static_cast<unsigned char>(words().fullWidthZero[1]) + 9) {
-                value = value * 10 + (static_cast<unsigned char>(ahead[1]) -
-                                      static_cast<unsigned char>(words().fullWidthZero[1]));
-                at_ += 2;
-            } else {
-                break;
-            }
-            ++digits;
-        }
-        return digits > 0 ? std::optional(value) : std::nullopt;
-    }
+    return digits > 0 ? std::optional(value) : std::nullopt;
+}
 
-private:
-    QByteArrayView text_;
-    qsizetype at_ = 0;
-};
-
-bool takeColon(Cursor& cursor) {
+bool takeColon(GbkCursor& cursor) {
     cursor.skipBlanks();
     const bool taken = cursor.take(":") || cursor.take(words().fullColon);
     cursor.skipBlanks();
@@ -111,7 +67,7 @@ bool takeColon(Cursor& cursor) {
 }
 
 // 星期一 … 星期日 (or 星期天), 周一 … 周日: Qt's day of the week.
-std::optional<int> takeWeekday(Cursor& cursor) {
+std::optional<int> takeWeekday(GbkCursor& cursor) {
     if (!cursor.take(words().weekdayPrefix) && !cursor.take(words().shortWeekdayPrefix))
         return std::nullopt;
     for (int day = 1; day <= 7; ++day)
@@ -122,7 +78,7 @@ std::optional<int> takeWeekday(Cursor& cursor) {
     return std::nullopt;
 }
 
-std::optional<std::array<bool, 7>> readRestWeekdays(Cursor& cursor) {
+std::optional<std::array<bool, 7>> readRestWeekdays(GbkCursor& cursor) {
     std::array<bool, 7> rest{};
     // Nothing after the colon is more likely a slip than a lab that never rests: 无 says that.
     if (cursor.atEnd())
@@ -141,19 +97,19 @@ std::optional<std::array<bool, 7>> readRestWeekdays(Cursor& cursor) {
     return rest;
 }
 
-std::optional<QTime> takeTime(Cursor& cursor) {
-    const std::optional<int> hour = cursor.takeNumber(2);
+std::optional<QTime> takeTime(GbkCursor& cursor) {
+    const std::optional<int> hour = takeNumber(cursor, 2);
     if (!hour || !(cursor.take(":") || cursor.take(words().fullColon)))
         return std::nullopt;
     const qsizetype before = cursor.rest().size();
-    const std::optional<int> minute = cursor.takeNumber(2);
+    const std::optional<int> minute = takeNumber(cursor, 2);
     // Two digits of minutes, as a clock shows them.
     if (!minute || before - cursor.rest().size() < 2 || !QTime::isValid(*hour, *minute, 0))
         return std::nullopt;
     return QTime(*hour, *minute);
 }
 
-std::optional<std::pair<QTime, QTime>> readWorkingHours(Cursor& cursor) {
+std::optional<std::pair<QTime, QTime>> readWorkingHours(GbkCursor& cursor) {
     const std::optional<QTime> opens = takeTime(cursor);
     cursor.skipBlanks();
     if (!opens || !cursor.takeAny(words().dashes))
@@ -169,7 +125,7 @@ std::optional<std::pair<QTime, QTime>> readWorkingHours(Cursor& cursor) {
 CalendarLine readLine(QByteArrayView bytes) {
     CalendarLine line;
     line.bytes = bytes.toByteArray();
-    Cursor cursor(bytes);
+    GbkCursor cursor(bytes);
     cursor.skipBlanks();
     if (cursor.atEnd())
         return line;
@@ -197,13 +153,13 @@ CalendarLine readLine(QByteArrayView bytes) {
         }
         return line;
     }
-    const std::optional<int> year = cursor.takeNumber(4);
+    const std::optional<int> year = takeNumber(cursor, 4);
     if (!year || !cursor.take(words().year))
         return line;
-    const std::optional<int> month = cursor.takeNumber(2);
+    const std::optional<int> month = takeNumber(cursor, 2);
     if (!month || !cursor.take(words().month))
         return line;
-    const std::optional<int> day = cursor.takeNumber(2);
+    const std::optional<int> day = takeNumber(cursor, 2);
     if (!day || !cursor.take(words().day) || !QDate::isValid(*year, *month, *day))
         return line;
     cursor.skipBlanks();

@@ -1,6 +1,7 @@
 #include "records/temperature_record.h"
 
 #include "records/disk_sync.h"
+#include "records/gbk_cursor.h"
 #include "records/safe_save.h"
 #include "records/text_encoding.h"
 #include "records/text_lines.h"
@@ -12,90 +13,62 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// GBK bytes of 年, 月, 日, 时, ℃ and the full-width blank.
+// GBK bytes of 年, 月, 日, 时 and ℃.
 constexpr QByteArrayView kCelsius = "\xA1\xE6";
 constexpr QByteArrayView kYear = "\xC4\xEA";
 constexpr QByteArrayView kMonth = "\xD4\xC2";
 constexpr QByteArrayView kDay = "\xC8\xD5";
 constexpr QByteArrayView kHour = "\xCA\xB1";
-constexpr QByteArrayView kWideBlank = "\xA1\xA1";
 // A mean or a reading beyond this, in tenths of ℃, is a slip of the keyboard.
 constexpr qint32 kLargestTenths = 700;
 
-class LineReader {
-public:
-    explicit LineReader(QByteArrayView text) : text_(text) {}
+// Up to the given count of ASCII digits; -1 where there are none or more.
+int takeNumber(GbkCursor& reader, int maxDigits) {
+    int value = 0;
+    int digits = 0;
+    for (std::optional<int> digit; (digit = reader.takeAsciiDigit()); ++digits) {
+        if (digits == maxDigits)
+            return -1;
+        value = value * 10 + *digit;
+    }
+    return digits == 0 ? -1 : value;
+}
 
-    bool atEnd() const { return at_ == text_.size(); }
-    // Blanks, and whether there were any.
-    bool skipBlanks() {
-        const qsizetype start = at_;
-        while (!atEnd()) {
-            if (text_[at_] == ' ' || text_[at_] == '\t')
-                ++at_;
-            else if (text_.sliced(at_).startsWith(kWideBlank))
-                at_ += kWideBlank.size();
-            else
-                break;
-        }
-        return at_ > start;
-    }
-    bool take(QByteArrayView piece) {
-        if (!text_.sliced(at_).startsWith(piece))
-            return false;
-        at_ += piece.size();
-        return true;
-    }
-    // Up to the given count of digits; -1 where there are none or more.
-    int takeNumber(int maxDigits) {
-        int value = 0;
-        int digits = 0;
-        for (; !atEnd() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits) {
-            if (digits == maxDigits)
-                return -1;
-            value = value * 10 + (text_[at_] - '0');
-        }
-        return digits == 0 ? -1 : value;
-    }
-    // A temperature with any number of decimals, rounded to tenths half away from zero.
-    std::optional<qint32> takeTemperature() {
-        const bool negative = take("-");
-        if (!negative)
-            take("+");
-        const int whole = takeNumber(3);
-        if (whole < 0)
+// A temperature with any number of decimals, rounded to tenths half away from zero.
+std::optional<qint32> takeTemperature(GbkCursor& reader) {
+    const bool negative = reader.take("-");
+    if (!negative)
+        reader.take("+");
+    const int whole = takeNumber(reader, 3);
+    if (whole < 0)
+        return std::nullopt;
+    qint32 tenths = whole * 10;
+    if (reader.take(".")) {
+        const std::optional<int> tenth = reader.takeAsciiDigit();
+        if (!tenth)
             return std::nullopt;
-        qint32 tenths = whole * 10;
-        if (take(".")) {
-            const qsizetype start = at_;
-            while (!atEnd() && text_[at_] >= '0' && text_[at_] <= '9')
-                ++at_;
-            if (at_ == start)
-                return std::nullopt;
-            tenths += text_[start] - '0';
-            if (at_ - start > 1 && text_[start + 1] >= '5')
-                ++tenths;
+        tenths += *tenth;
+        if (const std::optional<int> hundredth = reader.takeAsciiDigit();
+            hundredth && *hundredth >= 5)
+            ++tenths;
+        while (reader.takeAsciiDigit()) {
         }
-        if (tenths > kLargestTenths)
-            return std::nullopt;
-        return negative ? -tenths : tenths;
     }
-
-private:
-    QByteArrayView text_;
-    qsizetype at_ = 0;
-};
+    if (tenths > kLargestTenths)
+        return std::nullopt;
+    return negative ? -tenths : tenths;
+}
 
 // The readings after the mean, "2时4.1 8时7.0 14时15.2 20时12.9", or four numbers alone.
-std::optional<DayReadings> readReadings(LineReader& reader) {
+std::optional<DayReadings> readReadings(GbkCursor& reader) {
     DayReadings readings{};
     for (std::size_t at = 0; at < readings.size(); ++at) {
         if (at > 0 && !reader.skipBlanks())
             return std::nullopt;
-        const LineReader before = reader;
-        if (reader.takeNumber(2) != kReadingHours[at] || !reader.take(kHour))
+        const GbkCursor before = reader;
+        if (takeNumber(reader, 2) != kReadingHours[at] || !reader.take(kHour))
             reader = before;
-        const std::optional<qint32> reading = reader.takeTemperature();
+        const std::optional<qint32> reading = takeTemperature(reader);
         if (!reading)
             return std::nullopt;
         readings[at] = *reading;
@@ -105,20 +78,20 @@ std::optional<DayReadings> readReadings(LineReader& reader) {
 }
 
 std::optional<TemperatureDay> readLine(QByteArrayView text) {
-    LineReader reader(text);
+    GbkCursor reader(text);
     reader.skipBlanks();
-    const int year = reader.takeNumber(4);
+    const int year = takeNumber(reader, 4);
     if (year < 0 || !reader.take(kYear))
         return std::nullopt;
-    const int month = reader.takeNumber(2);
+    const int month = takeNumber(reader, 2);
     if (month < 0 || !reader.take(kMonth))
         return std::nullopt;
-    const int dayOfMonth = reader.takeNumber(2);
+    const int dayOfMonth = takeNumber(reader, 2);
     if (dayOfMonth < 0 || !reader.take(kDay) || !reader.skipBlanks())
         return std::nullopt;
     TemperatureDay day;
     day.day = QDate(year, month, dayOfMonth);
-    const std::optional<qint32> mean = reader.takeTemperature();
+    const std::optional<qint32> mean = takeTemperature(reader);
     if (!day.day.isValid() || !mean)
         return std::nullopt;
     day.meanTenths = *mean;
@@ -135,9 +108,9 @@ std::optional<TemperatureDay> readLine(QByteArrayView text) {
 } // namespace
 
 std::optional<qint32> temperatureTenths(QByteArrayView text) {
-    LineReader reader(text);
+    GbkCursor reader(text);
     reader.skipBlanks();
-    const std::optional<qint32> tenths = reader.takeTemperature();
+    const std::optional<qint32> tenths = takeTemperature(reader);
     reader.skipBlanks();
     return reader.atEnd() ? tenths : std::nullopt;
 }
